@@ -1,0 +1,5 @@
+#include "app/game/RegisterBehaviours.h"
+
+namespace ff {
+void registerGameBehaviours(Registry& /*registry*/) {}
+}  // namespace ff
