@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace ff {
+
+struct ClassInfo;
+class Input;
+class EventSystem;
+class TweenManager;
+class AudioManager;
+class Device;
+class Physics;
+
+// Base of every game behaviour. The World calls the hooks in this order: awake (once, when the object
+// is first active), onEnable, start (once, before the first update), update (once per frame while
+// active and enabled), onDisable, onDestroy.
+class Behaviour : public Component {
+ public:
+  void setEnabled(bool enabled) override;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Calls one of this behaviour's registered operations by name after a delay. The call still happens
+  // while the object is inactive; only destroying the object cancels it.
+  void invoke(std::string_view operation, double delaySeconds, std::optional<int> argument = {});
+  void cancelInvoke(std::string_view operation = {});
+  bool isInvoking(std::string_view operation) const;
+
+  // Starts a timed sequence: its first steps run at once, the rest on the frames after each wait.
+  void startSequence(Routine routine);
+  void stopAllSequences();
+
+  // Registry name of this behaviour's class; empty when the class is not registered.
+  std::string_view className() const;
+  const ClassInfo* classInfo() const;
+
+  bool started() const { return started_; }
+
+ protected:
+  Input& input() const;
+  EventSystem& eventSystem() const;
+  TweenManager& tweens() const;
+  AudioManager& audio() const;
+  Device& device() const;
+  Physics& physics() const;
+  double time() const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  bool awakeCalled_ = false;
+  bool started_ = false;
+  bool live_ = false;  // onEnable sent without a matching onDisable
+  bool destroyed_ = false;
+  long long enabledFrame_ = -1;
+  mutable const ClassInfo* classInfo_ = nullptr;
+};
+
+}  // namespace ff

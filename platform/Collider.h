@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace ff {
+
+struct Mesh;
+
+// A tap target shape. Only enabled colliders on effectively active objects take part in ray casts.
+class Collider : public Component {
+ public:
+  // Distance along the ray to the nearest hit within maxDistance, in world units.
+  virtual std::optional<float> raycast(const Ray& worldRay, float maxDistance) const = 0;
+  // Centre of the shape in world space (where a scripted tap aims).
+  virtual Vec3 worldCenter() const = 0;
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 center{0.0f};
+  Vec3 size{1.0f};
+  std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
+  Vec3 worldCenter() const override;
+};
+
+class SphereCollider : public Collider {
+ public:
+  Vec3 center{0.0f};
+  float radius = 0.5f;
+  std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
+  Vec3 worldCenter() const override;
+};
+
+// A capsule along one local axis (0 = X, 1 = Y, 2 = Z); height includes both caps.
+class CapsuleCollider : public Collider {
+ public:
+  Vec3 center{0.0f};
+  float radius = 0.5f;
+  float height = 2.0f;
+  int direction = 1;
+  std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
+  Vec3 worldCenter() const override;
+};
+
+// The triangles of a mesh; by default the mesh of the object's renderer.
+class MeshCollider : public Collider {
+ public:
+  std::shared_ptr<const Mesh> mesh;
+  std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
+  Vec3 worldCenter() const override;
+
+ private:
+  const Mesh* shape() const;
+};
+
+}  // namespace ff

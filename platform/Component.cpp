@@ -1,0 +1,20 @@
+#include "platform/Component.h"
+
+#include "platform/GameObject.h"
+
+namespace ff {
+
+Component::~Component() {
+  if (lifetime_) *lifetime_ = nullptr;
+}
+
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
+
+std::shared_ptr<Component*> Component::lifetimeToken() {
+  if (!lifetime_) lifetime_ = std::make_shared<Component*>(this);
+  return lifetime_;
+}
+
+}  // namespace ff

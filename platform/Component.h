@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace ff {
+
+class GameObject;
+class World;
+
+// Anything attached to a scene object: colliders, cameras, renderers, user-interface parts and the
+// game's behaviours. The object owns its components; a component never outlives it.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *owner_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Enabled and on an object that is active through all its parents.
+  bool isActiveAndEnabled() const;
+
+  // A token that reads nullptr once this component is gone, for links that may outlive it.
+  std::shared_ptr<Component*> lifetimeToken();
+
+ protected:
+  // Called once the component is attached to its object.
+  virtual void attached() {}
+  // Called just before the component goes away with its object.
+  virtual void detaching() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  std::shared_ptr<Component*> lifetime_;
+};
+
+}  // namespace ff

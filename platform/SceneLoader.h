@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ff {
+
+class World;
+class GameObject;
+
+struct SceneBuild {
+  std::vector<GameObject*> roots;
+  std::string error;  // empty on success; names the file, the object and the field otherwise
+};
+
+// Builds the objects of a scene file. The objects are created but not yet awake; the World wakes
+// them once the old scene is gone. A refused file leaves nothing behind.
+//
+// File format (JSON):
+//   { "objects": [ { "name": "Elevator", "active": true, "layer": 0, "position": [0, 0, 0],
+//                    "rotation": [0, 90, 0], "scale": [1, 1, 1], "survives": false,
+//                    "components": [ { "type": "BoxCollider", "size": [1, 1, 1] },
+//                                    { "type": "Elevator", "blockPanel": "UI/BlockPanel" } ],
+//                    "children": [ ... ] } ] }
+// Behaviour fields take numbers, strings, booleans, lists, and references to objects as paths from
+// a root ("Elevator/Car/doorL") or as a unique object name. Buttons and tap targets bind operations:
+//   "onClick": [ { "target": "Elevator", "call": "Elevator.Move(3)" } ]
+class SceneLoader {
+ public:
+  static SceneBuild build(World& world, const std::string& path);
+  static SceneBuild buildFromText(World& world, std::string_view text, const std::string& fileLabel);
+};
+
+}  // namespace ff

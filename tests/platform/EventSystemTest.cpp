@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+namespace ff {
+namespace {
+
+// Counts what reaches the 3D view the way the room view and close-ups poll for taps.
+class TapCounter : public Behaviour {
+ public:
+  int worldTaps = 0;
+  int clicks = 0;
+  int downs = 0;
+  std::string lastSelected;
+  void update() override {
+    if (!input().pointerUp()) return;
+    if (eventSystem().releaseIsWorldTap()) ++worldTaps;
+    GameObject* s = eventSystem().currentSelected();
+    lastSelected = s ? s->name() : "";
+  }
+  void Clicked() { ++clicks; }
+  void Down() { ++downs; }
+};
+
+class EventSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry().add<TapCounter>("TapCounter").op("Clicked", &TapCounter::Clicked).op("Down", &TapCounter::Down);
+    w->device().setScreenSize(1000, 1000);
+    GameObject& cam = w->createObject("cam");
+    cam.addComponent<Camera>();
+    GameObject& target = w->createObject("target");
+    target.setLocalPosition({0, 0, 5});
+    target.addComponent<BoxCollider>();
+    counter = &target.addComponent<TapCounter>();
+    auto& tap = target.addComponent<TapTarget>();
+    tap.onClick.emplace_back(*counter, "Clicked");
+    tap.onPointerDown.emplace_back(*counter, "Down");
+
+    GameObject& canvas = w->createObject("Canvas");
+    canvas.addComponent<Canvas>().sortOrder = 0;
+    button = &element(canvas, "LeftButton", {0, 0}, {200, 200});
+    auto& b = button->addComponent<Button>();
+    b.onClick.emplace_back(*counter, "Clicked");
+    button->addComponent<Image>();
+
+    GameObject& top = w->createObject("FadeCanvas");
+    top.addComponent<Canvas>().sortOrder = 10;
+    panel = &element(top, "FadePanel", {0, 0}, {1000, 1000});
+    panel->addComponent<Image>();
+    panel->setActive(false);
+    w->activateNewObjects();
+    w.frames(1);
+  }
+  GameObject& element(GameObject& parent, const std::string& name, Vec2 lowerLeft, Vec2 size) {
+    GameObject& e = w->createObject(name, &parent);
+    auto& rect = e.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.pivot = {0, 0};
+    rect.anchoredPosition = lowerLeft;
+    rect.sizeDelta = size;
+    return e;
+  }
+  test::TestWorld w;
+  TapCounter* counter = nullptr;
+  GameObject* button = nullptr;
+  GameObject* panel = nullptr;
+  const Vec2 centre{500, 500};
+  const Vec2 onButton{100, 100};
+};
+
+TEST_F(EventSystemTest, ATapOnTheViewReachesTheObjectAndCountsAsAWorldTap) {
+  w.tapAt(centre);
+  EXPECT_EQ(counter->downs, 1);
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(counter->worldTaps, 1);
+}
+
+TEST_F(EventSystemTest, AButtonPressSelectsItAndItsReleaseClicksButIsNoWorldTap) {
+  w.tapAt(onButton);
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(counter->worldTaps, 0);
+  EXPECT_EQ(counter->lastSelected, "LeftButton");
+  w.tapAt(centre);  // a press elsewhere clears the selection
+  EXPECT_EQ(counter->lastSelected, "");
+  EXPECT_EQ(counter->worldTaps, 1);
+}
+
+TEST_F(EventSystemTest, ReleasingAwayFromTheButtonDoesNotClick) {
+  w->input().queuePointerDown(onButton);
+  w->input().queuePointerUp(centre);
+  w.frames(2);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->downs, 0);
+}
+
+TEST_F(EventSystemTest, AGreyedOutButtonSwallowsThePressWithoutSelecting) {
+  button->getComponent<Button>()->interactable = false;
+  w.tapAt(onButton);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->worldTaps, 0);
+  EXPECT_EQ(counter->lastSelected, "");
+}
+
+TEST_F(EventSystemTest, TheFadePanelSwallowsEveryTap) {
+  panel->setActive(true);
+  w.tapAt(onButton);
+  w.tapAt(centre);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->downs, 0);
+  EXPECT_EQ(counter->worldTaps, 0);
+  panel->getComponent<Image>()->raycastTarget = false;  // a see-through panel lets taps pass
+  w.tapAt(centre);
+  EXPECT_EQ(counter->worldTaps, 1);
+}
+
+TEST_F(EventSystemTest, CanvasGroupsBlockOrGreyOutWholeSubtrees) {
+  auto& group = button->parent()->addComponent<CanvasGroup>();
+  group.interactable = false;
+  w.tapAt(onButton);
+  EXPECT_EQ(counter->clicks, 0);
+  group.interactable = true;
+  group.blocksRaycasts = false;  // the button no longer takes presses: the tap goes to the 3D view
+  w.tapAt(onButton);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->downs, 0) << "nothing in 3D under the corner";
+  EXPECT_EQ(counter->worldTaps, 1);
+}
+
+TEST_F(EventSystemTest, HiddenObjectsAndObjectsOutsideTheCameraLayersTakeNoTaps) {
+  GameObject& target = *w->find("target");
+  target.setLayer(kHiddenLayer);
+  w.tapAt(centre);
+  EXPECT_EQ(counter->downs, 0);
+  EXPECT_FALSE(w->eventSystem().tapPointFor(target));
+  target.setLayer(0);
+  EXPECT_TRUE(w->eventSystem().tapPointFor(target));
+}
+
+TEST_F(EventSystemTest, TheTopmostCameraWhoseViewportHoldsThePointTakesTheTap) {
+  GameObject& closeUp = w->createObject("closeUp");
+  closeUp.setLocalPosition({50, 0, 0});
+  auto& cam = closeUp.addComponent<Camera>();
+  cam.depth = 1;
+  cam.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  GameObject& other = w->createObject("other");
+  other.setLocalPosition({50, 0, 5});
+  other.addComponent<BoxCollider>();
+  w->activateNewObjects();
+  EXPECT_EQ(w->eventSystem().worldObjectAt({750, 750}), &other);
+  EXPECT_EQ(w->eventSystem().worldObjectAt({490, 490}), w->find("target")) << "outside the close-up";
+}
+
+}  // namespace
+}  // namespace ff
