@@ -1,0 +1,106 @@
+// Saving and loading the progress record, in memory (the record's own cost) and on the real disk
+// (what a player's tap pays, flushes included).
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "state/SaveData.h"
+
+namespace {
+
+using ff::SaveData;
+
+// A record in mid-game, so the file is as long as a player's.
+void progress(SaveData& record) {
+  int index = 0;
+  for (const SaveData::FieldInfo& field : SaveData::fieldTable()) {
+    if (field.type == SaveData::FieldType::Bool && index++ % 2 == 0) record.*field.boolMember = true;
+  }
+  record.floorNumber = 3;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fivefloors-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// One Save after a change, as every behaviour does after a tap.
+void saveLoop(benchmark::State& state) {
+  SaveData::resetForTests();
+  SaveData& record = SaveData::Instance();
+  progress(record);
+  record.Save();
+  for (auto _ : state) {
+    record.C_ElvDoor = !record.C_ElvDoor;
+    record.Save();
+  }
+  SaveData::resetForTests();
+  SaveData::configureDefault();
+}
+
+// The first Instance() of a process: read the file, check it, build the record.
+void loadLoop(benchmark::State& state) {
+  SaveData::resetForTests();
+  progress(SaveData::Instance());
+  SaveData::Instance().Save();
+  for (auto _ : state) {
+    SaveData::resetForTests();
+    benchmark::DoNotOptimize(&SaveData::Instance());
+  }
+  SaveData::resetForTests();
+  SaveData::configureDefault();
+}
+
+void BM_SaveDataToJson(benchmark::State& state) {
+  SaveData record;
+  progress(record);
+  for (auto _ : state) benchmark::DoNotOptimize(record.toJson());
+}
+BENCHMARK(BM_SaveDataToJson);
+
+void BM_SaveDataSaveInMemory(benchmark::State& state) {
+  ff::MemoryFileSystem disk;
+  SaveData::configure(disk, "/data");
+  saveLoop(state);
+}
+BENCHMARK(BM_SaveDataSaveInMemory);
+
+void BM_SaveDataLoadInMemory(benchmark::State& state) {
+  ff::MemoryFileSystem disk;
+  SaveData::configure(disk, "/data");
+  loadLoop(state);
+}
+BENCHMARK(BM_SaveDataLoadInMemory);
+
+void BM_SaveDataSaveOnDisk(benchmark::State& state) {
+  TempDir dir;
+  ff::PosixFileSystem disk;
+  SaveData::configure(disk, dir.path() + "/fivefloors");
+  saveLoop(state);
+}
+BENCHMARK(BM_SaveDataSaveOnDisk)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveDataLoadOnDisk(benchmark::State& state) {
+  TempDir dir;
+  ff::PosixFileSystem disk;
+  SaveData::configure(disk, dir.path() + "/fivefloors");
+  loadLoop(state);
+}
+BENCHMARK(BM_SaveDataLoadOnDisk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
