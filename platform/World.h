@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AdService.h"
+#include "platform/AudioBackend.h"
 #include "platform/Device.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -17,9 +19,7 @@
 
 namespace ff {
 
-class AudioBackend;
 class AudioManager;
-class AdService;
 class Registry;
 class Camera;
 class Collider;

@@ -25,7 +25,10 @@ class TapCounter : public Behaviour {
 class EventSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry().add<TapCounter>("TapCounter").op("Clicked", &TapCounter::Clicked).op("Down", &TapCounter::Down);
+    registry()
+        .add<TapCounter>("TapCounter")
+        .op("Clicked", &TapCounter::Clicked)
+        .op("Down", &TapCounter::Down);
     w->device().setScreenSize(1000, 1000);
     GameObject& cam = w->createObject("cam");
     cam.addComponent<Camera>();

@@ -59,7 +59,8 @@ TEST_F(LifecycleTest, EveryObjectIsCreatedAndEnabledBeforeAnyStarts) {
   make("b");
   w->activateNewObjects();
   w.frames(1);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start", "b.start"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start", "b.start"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectStartsOnlyWhenActivated) {
@@ -89,8 +90,9 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesDescendantsAndReactivatingEnabl
   EXPECT_TRUE(grandchild.gameObject().activeSelf());
   parent.gameObject().setActive(true);
   EXPECT_TRUE(grandchild.isActiveAndEnabled());
-  EXPECT_EQ(journal(), (std::vector<std::string>{"c.awake", "c.enable", "g.awake", "g.enable", "p.disable", "c.disable",
-                                                 "g.disable", "p.enable", "c.enable", "g.enable"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"c.awake", "c.enable", "g.awake", "g.enable", "p.disable", "c.disable",
+                                      "g.disable", "p.enable", "c.enable", "g.enable"}));
 }
 
 TEST_F(LifecycleTest, BehaviourEnabledDuringAFrameFirstUpdatesInTheNextFrame) {
@@ -123,7 +125,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndEndsInvokesAndSeque
   w.frames(1);
   EXPECT_EQ(w->objectCount(), 0u);
   w.seconds(2.0);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.step1", "a.disable", "a.destroy"}));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.step1", "a.disable",
+                                                 "a.destroy"}));
   EXPECT_EQ(w->runningSequenceCount(), 0u);
 }
 
@@ -160,7 +163,8 @@ TEST_F(LifecycleTest, InvokeOfAnUnknownOperationIsRefusedAtOnce) {
 }
 
 TEST_F(LifecycleTest, SceneLoadAtTheEndOfTheFrameKeepsOnlySurvivors) {
-  w.files.put("/scenes/Next.json", R"({"objects": [{"name": "fresh", "components": [{"type": "Recorder", "tag": "f"}]}]})");
+  w.files.put("/scenes/Next.json",
+              R"({"objects": [{"name": "fresh", "components": [{"type": "Recorder", "tag": "f"}]}]})");
   Recorder& keep = make("keep");
   make("gone");
   w->keepAcrossScenes(keep.gameObject());
@@ -180,8 +184,9 @@ TEST_F(LifecycleTest, SceneLoadAtTheEndOfTheFrameKeepsOnlySurvivors) {
 
 TEST_F(LifecycleTest, ARefusedSceneLeavesTheCurrentSceneAndNothingHalfLoaded) {
   setProblemsPrinted(false);
-  w.files.put("/scenes/Bad.json",
-              R"({"objects": [{"name": "ok"}, {"name": "broken", "components": [{"type": "Recorder", "nope": 1}]}]})");
+  w.files.put(
+      "/scenes/Bad.json",
+      R"({"objects": [{"name": "ok"}, {"name": "broken", "components": [{"type": "Recorder", "nope": 1}]}]})");
   make("current");
   w->activateNewObjects();
   const std::size_t before = w->objectCount();

@@ -101,10 +101,14 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
     std::vector<std::string> mentions;
   };
   const Case cases[] = {
-      {R"j({"objects": [{"name": "A", "components": [{"type": "NoSuchClass"}]}]})j", {"Broken.json", "\"A\"", "NoSuchClass"}},
-      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "flor": 1}]}]})j", {"\"A\"", "\"flor\""}},
-      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "floor": "two"}]}]})j", {"Lift.floor", "whole number"}},
-      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "panel": "Nowhere"}]}]})j", {"Lift.panel", "Nowhere"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "NoSuchClass"}]}]})j",
+       {"Broken.json", "\"A\"", "NoSuchClass"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "flor": 1}]}]})j",
+       {"\"A\"", "\"flor\""}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "floor": "two"}]}]})j",
+       {"Lift.floor", "whole number"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "panel": "Nowhere"}]}]})j",
+       {"Lift.panel", "Nowhere"}},
       {R"j({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Lift", "camera": "A"}]}]}]})j",
        {"\"A/B\"", "Lift.camera", "no component"}},
       {R"j({"objects": [{"name": "A", "components": [{"type": "TapTarget", "onClick": [{"call": "Lift.Fly"}]}]}]})j",
@@ -122,7 +126,8 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
   };
   for (const auto& c : cases) {
     const std::string error = refusal(c.json);
-    for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << c.json << "\n  gave: " << error;
+    for (const auto& m : c.mentions)
+      EXPECT_NE(error.find(m), std::string::npos) << c.json << "\n  gave: " << error;
   }
 }
 

@@ -73,7 +73,11 @@ TEST_F(TweenTest, TheLaterStartedTweenWinsAndStartsFromWhereTheObjectIs) {
 }
 
 TEST_F(TweenTest, DelayYoyoLoopsAndAxisMoves) {
-  w->tweens().moveLocalAxis(*object, 1, 2.0f, 1.0f).setEase(Ease::Linear).setDelay(0.5f).setLoops(-1, LoopType::Yoyo);
+  w->tweens()
+      .moveLocalAxis(*object, 1, 2.0f, 1.0f)
+      .setEase(Ease::Linear)
+      .setDelay(0.5f)
+      .setLoops(-1, LoopType::Yoyo);
   stepTo(0.5);
   EXPECT_NEAR(object->localPosition().y, 0.0f, 1e-4f);
   stepTo(1.5);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Device.h"
+#include "platform/SimulatedAdService.h"
+#include "platform/World.h"
+
+namespace ff {
+
+struct GameOptions {
+  std::string dataDirectory;                  // empty: the XDG data directory of the game
+  std::string contentDirectory;               // empty: the game's content/ folder
+  std::optional<SystemLanguage> language;     // empty: from the environment
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  RuntimePlatform platform = RuntimePlatform::Desktop;
+  AdOutcome ads = AdOutcome::Fill;
+};
+
+// The game put together: the engine with its services, every behaviour registered, the progress
+// record pointed at the data directory, and the title scene loaded. Front ends drive its frames.
+class Game {
+ public:
+  explicit Game(const GameOptions& options, WorldServices services = {});
+  ~Game();
+
+  // Loads the first scene; returns the loader's message when it is refused.
+  std::optional<std::string> start();
+  World& world() { return *world_; }
+
+  static std::string defaultContentDirectory();
+
+ private:
+  std::unique_ptr<World> world_;
+};
+
+
+}  // namespace ff

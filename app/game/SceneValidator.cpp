@@ -1,0 +1,49 @@
+#include "app/game/SceneValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "app/game/RegisterBehaviours.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+
+namespace ff {
+
+bool validateScenes(const std::string& directory, std::ostream& out) {
+  registerGameBehaviours(registry());
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (ec) {
+    out << directory << ": cannot list the folder: " << ec.message() << "\n";
+    return false;
+  }
+  if (files.empty()) {
+    out << directory << ": no scene files\n";
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  bool allGood = true;
+  for (const auto& path : files) {
+    // Nothing is awakened: checking a file runs no game code.
+    MemoryFileSystem scratch;
+    WorldServices services;
+    services.files = &scratch;
+    World world(std::move(services));
+    const SceneBuild built = SceneLoader::build(world, path.string());
+    if (built.error.empty()) {
+      out << path.string() << ": ok (" << world.objectCount() << " objects)\n";
+    } else {
+      out << built.error << "\n";
+      allGood = false;
+    }
+  }
+  return allGood;
+}
+
+}  // namespace ff

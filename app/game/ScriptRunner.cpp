@@ -1,0 +1,169 @@
+#include "app/game/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/TextMesh.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "state/SaveData.h"
+
+namespace ff {
+namespace {
+
+// A line that cannot run at all (unknown command, no such object).
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word.
+std::string_view word(std::string_view& rest) {
+  rest = trim(rest);
+  const auto end = rest.find_first_of(" \t");
+  const std::string_view w = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : trim(rest.substr(end));
+  return w;
+}
+
+// Splits off the last word: "ItemListBtn (2) true" gives "ItemListBtn (2)" and "true".
+std::pair<std::string_view, std::string_view> splitLast(std::string_view rest) {
+  const auto space = rest.find_last_of(" \t");
+  if (space == std::string_view::npos) throw ScriptError("expected a name and a value");
+  return {trim(rest.substr(0, space)), rest.substr(space + 1)};
+}
+
+double number(std::string_view text, const char* what) {
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value))
+    throw ScriptError(std::string("expected ") + what + ", got \"" + std::string(text) + "\"");
+  return value;
+}
+
+bool boolean(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  throw ScriptError("expected true or false, got \"" + std::string(text) + "\"");
+}
+
+}  // namespace
+
+void ScriptRunner::frames(int count) {
+  for (int i = 0; i < count; ++i) world_.step(1.0 / frameRate_);
+}
+
+ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
+  ScriptResult result;
+  std::string line;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& expected, const std::string& actual) {
+    ++result.failed;
+    out << "line " << lineNumber << ": expected " << expected << ", got " << actual << "\n";
+  };
+  auto activeObject = [&](std::string_view name) -> GameObject& {
+    if (name.empty()) throw ScriptError("missing object name");
+    GameObject* o = world_.findActive(name);
+    if (o == nullptr) throw ScriptError("no active object \"" + std::string(name) + "\"");
+    return *o;
+  };
+  auto anyObject = [&](std::string_view name) -> GameObject& {
+    GameObject* o = world_.find(name);
+    if (o == nullptr) throw ScriptError("no object \"" + std::string(name) + "\"");
+    return *o;
+  };
+  auto tapAt = [&](Vec2 pixel) {
+    world_.input().queuePointerDown(pixel);
+    world_.input().queuePointerUp(pixel);
+    frames(2);
+  };
+
+  while (std::getline(script, line)) {
+    ++lineNumber;
+    std::string_view rest = line;
+    if (const auto hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+    rest = trim(rest);
+    if (rest.empty()) continue;
+    try {
+      const std::string_view command = word(rest);
+      if (command == "tap") {
+        GameObject& o = activeObject(rest);
+        const auto point = world_.eventSystem().tapPointFor(o);
+        if (!point) throw ScriptError("no active camera shows \"" + std::string(rest) + "\"");
+        tapAt(*point);
+      } else if (command == "press") {
+        GameObject& o = activeObject(rest);
+        const auto* rect = o.getComponent<RectTransform>();
+        if (rect == nullptr) throw ScriptError("\"" + std::string(rest) + "\" is not a user-interface element");
+        tapAt(rect->screenRect().center());
+      } else if (command == "tap-at") {
+        const double x = number(word(rest), "a pixel x");
+        const double y = number(word(rest), "a pixel y");
+        if (!rest.empty()) throw ScriptError("tap-at takes two numbers");
+        tapAt({static_cast<float>(x), static_cast<float>(y)});
+      } else if (command == "key") {
+        if (rest != "escape") throw ScriptError("the only key is \"escape\"");
+        world_.input().queueKeyDown(Key::Escape);
+        frames(1);
+      } else if (command == "wait") {
+        const double seconds = number(rest, "seconds");
+        if (seconds < 0 || seconds > 24 * 3600) throw ScriptError("wait takes 0 to 86400 seconds");
+        world_.advance(seconds, frameRate_);
+      } else if (command == "expect") {
+        const std::string_view what = word(rest);
+        if (what == "active") {
+          const auto [name, value] = splitLast(rest);
+          const bool expected = boolean(value);
+          const bool actual = anyObject(name).activeInHierarchy();
+          if (actual == expected) ++result.passed; else fail(std::string(value), actual ? "true" : "false");
+        } else if (what == "layer") {
+          const auto [name, value] = splitLast(rest);
+          const int expected = static_cast<int>(number(value, "a layer"));
+          const int actual = anyObject(name).layer();
+          if (actual == expected) ++result.passed; else fail(std::to_string(expected), std::to_string(actual));
+        } else if (what == "text") {
+          const std::string_view name = word(rest);
+          GameObject& o = anyObject(name);
+          std::string actual;
+          if (const auto* text = o.getComponent<Text>())
+            actual = text->text;
+          else if (const auto* label = o.getComponent<TextMesh>())
+            actual = label->text();
+          else
+            throw ScriptError("\"" + std::string(name) + "\" has no text");
+          if (actual == rest) ++result.passed; else fail("\"" + std::string(rest) + "\"", "\"" + actual + "\"");
+        } else {
+          SaveData& save = SaveData::Instance();
+          if (bool* flag = save.boolField(what)) {
+            const bool expected = boolean(rest);
+            if (*flag == expected) ++result.passed; else fail(std::string(rest), *flag ? "true" : "false");
+          } else if (int* value = save.intField(what)) {
+            const int expected = static_cast<int>(number(rest, "a whole number"));
+            if (*value == expected) ++result.passed; else fail(std::string(rest), std::to_string(*value));
+          } else {
+            throw ScriptError("no progress field \"" + std::string(what) + "\"");
+          }
+        }
+      } else {
+        throw ScriptError("unknown command \"" + std::string(command) + "\"");
+      }
+    } catch (const ScriptError& e) {
+      out << "line " << lineNumber << ": " << e.what() << "\n";
+      result.aborted = true;
+      break;
+    }
+  }
+  out << result.passed << " passed, " << result.failed << " failed\n";
+  return result;
+}
+
+}  // namespace ff
