@@ -67,7 +67,12 @@ GameObject& GameObject::root() {
   return *o;
 }
 
-void GameObject::markTransformChanged() { world_->bumpTransformEpoch(); }
+void GameObject::markTransformChanged() {
+  world_->bumpTransformEpoch();
+  if (matricesDirty_) return;  // descendants of a dirty object are dirty already
+  matricesDirty_ = true;
+  for (GameObject* c : children_) c->markTransformChanged();
+}
 
 void GameObject::setLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -85,12 +90,11 @@ void GameObject::setLocalScale(Vec3 scale) {
 }
 
 const Mat4& GameObject::localToWorld() const {
-  const auto epoch = world_->transformEpoch();
-  if (cachedEpoch_ != epoch) {
+  if (matricesDirty_) {
     Mat4 local = glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4{1.0f}, localScale_);
     localToWorld_ = parent_ != nullptr ? parent_->localToWorld() * local : local;
     worldToLocal_ = glm::inverse(localToWorld_);
-    cachedEpoch_ = epoch;
+    matricesDirty_ = false;
   }
   return localToWorld_;
 }

@@ -116,10 +116,10 @@ class GameObject {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 localScale_{1.0f};
-  // World matrices are cached and recomputed only after some transform in the world changed.
+  // World matrices are cached; moving an object marks it and its descendants for recomputing.
   mutable Mat4 localToWorld_{1.0f};
   mutable Mat4 worldToLocal_{1.0f};
-  mutable unsigned long long cachedEpoch_ = ~0ull;
+  mutable bool matricesDirty_ = true;
 };
 
 }  // namespace ff
