@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exploration/DeeperCloseUp.h"
+
+namespace ff {
+
+// A third-level close-up, opened from a second-level one: the battery case and the black light.
+class SubCamera3 : public DeeperCloseUp {
+ public:
+  GameObject* subcamera2 = nullptr;  // the second-level close-up this one belongs to
+  Camera* subcamera3Ray = nullptr;   // the camera the tap ray is cast through
+
+  struct Row;
+
+ protected:
+  GameObject* parentLevel() const override { return subcamera2; }
+  Camera* rayCamera() const override { return subcamera3Ray; }
+  void dispatch(GameObject& hitObject) override;
+
+ private:
+  // Shows the black light under `from`, and the calendar's circle once the calendar is up.
+  void lightBlackLight(GameObject* from);
+};
+
+}  // namespace ff
