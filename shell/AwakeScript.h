@@ -57,6 +57,9 @@ class AwakeScript : public Behaviour {
   void VendingMachine1();
   void N2Hint();
   void N2HintBook();
+
+ private:
+  void putOnVendingButton(Material* material);
 };
 
 }  // namespace ff

@@ -1,0 +1,46 @@
+#include "shell/CameraAsp.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Device.h"
+
+namespace ff {
+
+// Single precision throughout, with the game's own conversion factors, so that every screen gets
+// the same field of view to the last digit.
+float CameraAsp::CalcAspect(float width, float height) {
+  return width / height;
+}
+
+float CameraAsp::CalcHorizontalFOV(float verticalFOV, float aspect) {
+  return 2.0f * std::atan(std::tan(verticalFOV * 0.5f * kDegToRad) * aspect) * kRadToDeg;
+}
+
+float CameraAsp::CalcVerticalFOV(float horizontalFOV, float aspect) {
+  return 2.0f * std::atan(std::tan(horizontalFOV * 0.5f * kDegToRad) / aspect) * kRadToDeg;
+}
+
+void CameraAsp::awake() {
+  fit();
+}
+
+void CameraAsp::update() {
+  fit();
+}
+
+void CameraAsp::fit() {
+  if (_camera == nullptr) return;
+  if (_isDisable) {
+    if (_camera->fieldOfView != _baseFieldOfView) _camera->fieldOfView = _baseFieldOfView;
+    return;
+  }
+  const float baseAspect = CalcAspect(_baseAspect.x, _baseAspect.y);
+  const float horizontal = CalcHorizontalFOV(_baseFieldOfView, baseAspect);
+  const Vec2 screen = device().screenSize();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return;  // no screen to fit (a minimised window)
+  const float screenAspect = CalcAspect(screen.x, screen.y);
+  _camera->fieldOfView = CalcVerticalFOV(horizontal, screenAspect);
+}
+
+}  // namespace ff
