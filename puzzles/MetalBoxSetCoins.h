@@ -10,7 +10,7 @@ class MetalBoxSetCoins : public CoinBox {
   int iLBNumber = 0;  // 0 to 4
 
  protected:
-  int requiredSlot() const override { return iLBNumber; }
+  int requiredSlot() const override;
 };
 
 }  // namespace ff

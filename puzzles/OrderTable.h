@@ -19,6 +19,10 @@ constexpr OrderStep to(int next) {
 constexpr OrderStep unchanged() {
   return {OrderStep::kUnchanged, false, 0};
 }
+// Completes the order, which no clue gates; the counter goes to `next`.
+constexpr OrderStep solveThen(int next) {
+  return {next, true, next};
+}
 // Completes the order when the puzzle's clue gate lets it; otherwise the counter goes to `fallback`.
 constexpr OrderStep solveOr(int fallback, int afterSolve) {
   return {fallback, true, afterSolve};

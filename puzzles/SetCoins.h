@@ -6,8 +6,11 @@ namespace ff {
 
 // The coin box that takes coins from inventory slot 2.
 class SetCoins : public CoinBox {
+ public:
+  static constexpr int kCoinInventorySlot = 2;
+
  protected:
-  int requiredSlot() const override { return 2; }
+  int requiredSlot() const override;
 };
 
 }  // namespace ff

@@ -1,0 +1,9 @@
+#include "puzzles/MetalBoxSetCoins.h"
+
+namespace ff {
+
+int MetalBoxSetCoins::requiredSlot() const {
+  return iLBNumber;
+}
+
+}  // namespace ff
