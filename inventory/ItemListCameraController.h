@@ -163,6 +163,7 @@ class ItemListCameraController : public Behaviour {
 
  private:
   void restoreRoom();
+  void showSelection();  // each highlight frame follows its entry of itemListBtn
 };
 
 }  // namespace ff
