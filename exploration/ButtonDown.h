@@ -29,6 +29,8 @@ class ButtonDown : public Behaviour {
 
  private:
   void shakeWithPitch(float pitch);
+  void returnToRest();
+  bool away_ = false;  // pressed or shaken and not yet back at rest
 };
 
 }  // namespace ff

@@ -35,8 +35,11 @@ class Elevator : public Behaviour {
   GameObject* doorR4F = nullptr;
   GameObject* doorL5F = nullptr;  // landing door panels of floor 5
   GameObject* doorR5F = nullptr;
-  // Door panel local positions: 0 left open, 1 right open, 2 left closed, 3 right closed. Filled at start.
-  std::array<Vec3, 4> doorPosition{};
+  // Door panel local positions: 0 left open, 1 right open, 2 left closed, 3 right closed. Filled when
+  // constructed as well as at start, so that behaviours starting before this one read them right.
+  static constexpr std::array<Vec3, 4> kDoorPositions{Vec3{-2.49f, 2.0f, 0.0f}, Vec3{2.49f, 2.0f, 0.0f},
+                                                      Vec3{-1.01f, 2.0f, 0.0f}, Vec3{1.01f, 2.0f, 0.0f}};
+  std::array<Vec3, 4> doorPosition = kDoorPositions;
   GameObject* elvSpace = nullptr;  // the shaft seen from the floor-5 room
 
   static constexpr double kDoorOpenSeconds = 2.2;
