@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -45,6 +46,7 @@ class CameraController : public Behaviour {
 
   void start() override;
   void update() override;
+  void onDisable() override;
 
   void turnL();
   void turnR();
@@ -58,10 +60,18 @@ class CameraController : public Behaviour {
   static const std::array<Vec3, 4> kStands4to5;
 
  private:
+  struct TapRow;
+  enum class Walk { Stayed, IntoRoom, OutOfRoom };
+
+  static std::span<const TapRow> tapTable();
+  GameObject* cameraObject() const;
   void turn(bool left);
-  void walkThroughDoorway(GameObject* hintArrow);
+  Walk walkThroughDoorway();
   void moveTo(int facing, Vec3 position);
-  Vec3 standPosition(int standIndex) const;
+  void placeAt(Vec3 position);
+  static void open(ZoomCameraObj* closeUp);
+
+  bool pressedWhileShowing_ = false;  // the release of a tap counts only if its press was seen here
 };
 
 }  // namespace ff
