@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game/RegisterBehaviours.h"
+#include "exploration/CameraController.h"
 #include "exploration/Elevator.h"
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
@@ -88,6 +89,7 @@ void registerShellBehaviours(Registry& registry) {
       .field("whiteLock", &AwakeScript::whiteLock)
       .field("microwaveIce", &AwakeScript::microwaveIce)
       .field("microwaveWornKey", &AwakeScript::microwaveWornKey)
+      .field("cc", &AwakeScript::cc)
       .field("camera5FE", &AwakeScript::camera5FE)
       .op("VendingMachine", &AwakeScript::VendingMachine)
       .op("VendingMachine1", &AwakeScript::VendingMachine1)
