@@ -49,7 +49,6 @@ class Tween {
   double startTime_ = 0.0;  // when the tween leaves its delay
   Ease ease_ = kDefaultEase;
   int loops_ = 1;
-  int loopsDone_ = 0;
   LoopType loopType_ = LoopType::Restart;
   bool began_ = false;
   bool killed_ = false;
