@@ -45,7 +45,7 @@ class Loader final : public ReferenceResolver {
         throw LoadError{"", "expected an object with a list \"objects\""};
       for (const auto& key : doc.items())
         if (key.key() != "objects" && key.key() != "comment") throw LoadError{"", "unknown key \"" + key.key() + "\""};
-      for (const json& o : doc["objects"]) roots_.push_back(&createObject(o, nullptr));
+      createObjects(doc["objects"], nullptr, 0);
       for (auto& pending : deferred_) pending();
       result.roots = roots_;
     } catch (const LoadError& e) {
@@ -80,6 +80,38 @@ class Loader final : public ReferenceResolver {
   }
 
  private:
+  // A list of objects; an entry {"include": "MainScene/floor1.json"} stands for the objects of that
+  // file (relative to this scene's folder), so a large scene can be written in parts.
+  void createObjects(const json& list, GameObject* parent, int depth) {
+    for (const json& entry : list) {
+      if (!entry.is_object() || !entry.contains("include")) {
+        GameObject& o = createObject(entry, parent);
+        if (parent == nullptr) roots_.push_back(&o);
+        continue;
+      }
+      const std::string where = parent ? pathOf(*parent) : "";
+      if (entry.size() != 1 || !entry["include"].is_string())
+        throw LoadError{where, "an include is {\"include\": \"relative/path.json\"} and nothing else"};
+      const std::string relative = entry["include"].get<std::string>();
+      if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
+        throw LoadError{where, "include \"" + relative + "\": only paths inside the scene folder"};
+      if (depth >= 8) throw LoadError{where, "include \"" + relative + "\": includes nested too deep"};
+      const auto slash = file_.rfind('/');
+      const std::string path = (slash == std::string::npos ? std::string() : file_.substr(0, slash + 1)) + relative;
+      const ReadResult read = world_.contentFiles().read(path);
+      if (read.status != ReadStatus::Ok) throw LoadError{where, "include \"" + relative + "\": cannot read " + path};
+      json included;
+      try {
+        included = json::parse(read.text);
+      } catch (const json::parse_error& e) {
+        throw LoadError{where, path + ": not valid JSON: " + e.what()};
+      }
+      if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
+        throw LoadError{where, path + ": expected an object with a list \"objects\""};
+      createObjects(included["objects"], parent, depth + 1);
+    }
+  }
+
   GameObject& createObject(const json& j, GameObject* parent) {
     const std::string where = parent ? pathOf(*parent) + "/?" : "?";
     if (!j.is_object()) throw LoadError{where, "expected an object description"};
@@ -117,7 +149,7 @@ class Loader final : public ReferenceResolver {
     }
     if (j.contains("children")) {
       if (!j["children"].is_array()) throw LoadError{here, "\"children\" must be a list"};
-      for (const json& c : j["children"]) createObject(c, &o);
+      createObjects(j["children"], &o, 0);
     }
     // The active flag goes last so that children are in place when it counts.
     field(here, "active", [&] {

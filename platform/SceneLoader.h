@@ -26,6 +26,8 @@ struct SceneBuild {
 // Behaviour fields take numbers, strings, booleans, lists, and references to objects as paths from
 // a root ("Elevator/Car/doorL") or as a unique object name. Buttons and tap targets bind operations:
 //   "onClick": [ { "target": "Elevator", "call": "Elevator.Move(3)" } ]
+// In any list of objects, {"include": "MainScene/floor1.json"} stands for the objects of that file,
+// a path relative to the scene file's folder; all parts share one scene, so references cross them.
 class SceneLoader {
  public:
   static SceneBuild build(World& world, const std::string& path);

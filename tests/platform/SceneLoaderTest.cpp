@@ -131,5 +131,21 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
   }
 }
 
+TEST_F(SceneLoaderTest, IncludedPartsShareOneSceneAndBadIncludesAreRefused) {
+  w.files.put("/scenes/Parts/floor.json", R"j({"objects": [{"name": "Floor2", "children": [{"name": "Label2F"}]}]})j");
+  w.files.put("/scenes/Main.json", R"j({"objects": [
+    {"name": "Building", "children": [{"include": "Parts/floor.json"}]},
+    {"name": "Elevator", "components": [{"type": "Lift", "panel": "Building/Floor2/Label2F"}]}]})j");
+  ASSERT_FALSE(w->loadSceneNow("Main").has_value());
+  EXPECT_EQ(w->find("Elevator")->getComponent<Lift>()->panel, w->findPath("Building/Floor2/Label2F"));
+
+  w.files.put("/scenes/Loop.json", R"j({"objects": [{"include": "Loop.json"}]})j");
+  const char* bad[][2] = {{"/scenes/Up.json", R"j({"objects": [{"include": "../secret.json"}]})j"},
+                          {"/scenes/Gone.json", R"j({"objects": [{"include": "missing.json"}]})j"}};
+  for (const auto& b : bad) w.files.put(b[0], b[1]);
+  for (const char* name : {"Loop", "Up", "Gone"}) EXPECT_TRUE(w->loadSceneNow(name).has_value()) << name;
+  EXPECT_NE(w->find("Elevator"), nullptr) << "the scene in place stays";
+}
+
 }  // namespace
 }  // namespace ff
