@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "exploration/DeeperCloseUp.h"
 
 namespace ff {
@@ -27,13 +29,18 @@ class SubCamera2 : public DeeperCloseUp {
 
   struct Row;
 
+  // Used by the rows of the table.
+  void playSound(std::string_view key, float volume = 1.0f, float pitch = 1.0f);
+  void playSoundThen(std::string_view key, void (SubCamera2::*then)());
+  void placeGears(GameObject& gearBoard);
+  void dropSponge();
+
  protected:
   GameObject* parentLevel() const override { return subcamera; }
   Camera* rayCamera() const override { return subcamera2Ray; }
   void dispatch(GameObject& hitObject) override;
 
  private:
-  void placeGears(GameObject& gearBoard);
   void vaseWatered();
 };
 

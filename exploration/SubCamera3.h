@@ -11,15 +11,17 @@ class SubCamera3 : public DeeperCloseUp {
   Camera* subcamera3Ray = nullptr;   // the camera the tap ray is cast through
 
   struct Row;
+  struct BatteryPlace;
+
+  // Used by the rows of the table.
+  void placeBattery(GameObject& batteryCase, const BatteryPlace& battery);
+  // Shows the black light under `from`, and the calendar's circle once the calendar is up.
+  void lightBlackLight(GameObject* from);
 
  protected:
   GameObject* parentLevel() const override { return subcamera2; }
   Camera* rayCamera() const override { return subcamera3Ray; }
   void dispatch(GameObject& hitObject) override;
-
- private:
-  // Shows the black light under `from`, and the calendar's circle once the calendar is up.
-  void lightBlackLight(GameObject* from);
 };
 
 }  // namespace ff
