@@ -16,6 +16,12 @@ class TextMesh;
 struct Material;
 class DialLockPanel;
 
+// What a dial lock needs before it may be solved, besides the right row.
+struct DialLockRules {
+  bool SaveData::*flag;                          // the lock's progress flag
+  bool (*clueFound)(const SaveData&) = nullptr;  // empty: no clue needed
+};
+
 // A dial of a combination lock: one wheel inside a close-up, tapped to advance by one step.
 class LockDial : public Behaviour {
  public:
@@ -102,11 +108,14 @@ class DigitDial : public CyclicDial {
   void showValue() override;
 };
 
-// What a dial lock needs before it may be solved, besides the right row.
-struct DialLockRules {
-  bool SaveData::*flag;                          // the lock's progress flag
-  bool (*clueFound)(const SaveData&) = nullptr;  // empty: no clue needed
-};
+// The eleven dial locks in the order of the game's design table, defined together in DialLock.cpp:
+// each dial's cycle and close-up test, each panel's progress flag and the clue it needs.
+namespace dial_locks {
+extern const CyclicDialRules kBoxFormCDial, kBoxFormCDial2, kBoxFormNDial, kBoxFormNDial1, kBoxFormNDial2,
+    kBoxFormNDial3, kColorDial, kNumberDial;
+extern const DialLockRules kBoxFormCPanel, kBoxFormCPanel2, kBoxFormNPanel, kBoxFormNPanel1, kBoxFormNPanel2,
+    kBoxFormNPanel3, kColorPanel, kNumberPanel, kCharacterInputPanel, kPositionPanel, kRotationPanel;
+}  // namespace dial_locks
 
 // The panel of a dial lock: knows the answer and solves the lock once.
 class DialLockPanel : public Behaviour {
@@ -135,7 +144,7 @@ class DialLockPanel : public Behaviour {
 // The row check shared by every dial lock: dial i must show answer entry i. An empty row matches;
 // a dial without an answer entry never does. A row entry left empty in the scene is skipped.
 template <class Dial>
-bool rowMatches(const std::vector<Dial*>& row, const std::vector<int>& answer) {
+bool rowShowsAnswer(const std::vector<Dial*>& row, const std::vector<int>& answer) {
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (row[i] == nullptr) continue;
     if (i >= answer.size() || row[i]->dialValue() != answer[i]) return false;

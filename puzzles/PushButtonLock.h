@@ -52,6 +52,11 @@ struct LatchingPanelRules {
   bool hidesHintArrow;  // the solve puts away the shared hint arrow
 };
 
+// The latching boxes in the order of the game's design table, defined together in PushButtonLock.cpp.
+namespace push_boxes {
+extern const LatchingPanelRules kBoxFormPPanel, kBoxFormPPanel4, kBoxFormPPanel9;
+}  // namespace push_boxes
+
 // A box with latching buttons: when their pattern is right the lid opens on the next tap.
 class LatchingPanel : public Behaviour {
  public:

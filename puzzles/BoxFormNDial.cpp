@@ -1,0 +1,7 @@
+#include "puzzles/BoxFormNDial.h"
+
+namespace ff {
+
+BoxFormNDial::BoxFormNDial() : DigitDial(dial_locks::kBoxFormNDial) {}
+
+}  // namespace ff

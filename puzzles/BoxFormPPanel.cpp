@@ -1,0 +1,7 @@
+#include "puzzles/BoxFormPPanel.h"
+
+namespace ff {
+
+BoxFormPPanel::BoxFormPPanel() : LatchingPanel(push_boxes::kBoxFormPPanel) {}
+
+}  // namespace ff

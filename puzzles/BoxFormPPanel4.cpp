@@ -1,0 +1,7 @@
+#include "puzzles/BoxFormPPanel4.h"
+
+namespace ff {
+
+BoxFormPPanel4::BoxFormPPanel4() : LatchingPanel(push_boxes::kBoxFormPPanel4) {}
+
+}  // namespace ff
