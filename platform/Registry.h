@@ -132,7 +132,10 @@ struct FieldCodec<std::vector<T>> {
     out.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       try {
-        FieldCodec<T>::read(out[i], j[i], resolver);
+        // Read through a value of its own: std::vector<bool> has no bool& to its entries.
+        T value{};
+        FieldCodec<T>::read(value, j[i], resolver);
+        out[i] = std::move(value);
       } catch (const FieldError& e) {
         throw FieldError("entry " + std::to_string(i) + ": " + e.what());
       }
