@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -10,8 +12,11 @@ namespace ff {
 
 class Button;
 class Camera;
+class AwakeScript;
 class EventSystem;
 class GameObject;
+class ItemListCameraController;
+class SaveData;
 
 // A first-level close-up: turns taps inside it into pick-ups, uses of the selected item, deeper
 // close-ups and short timed sequences, and leaves it for the room view on the back button.
@@ -33,6 +38,7 @@ class SubCameraController : public Behaviour {
 
   void start() override;
   void update() override;
+  void onDisable() override;
 
   // Handles one tap in this close-up.
   void SearchRoom();
@@ -54,7 +60,25 @@ class SubCameraController : public Behaviour {
   Routine SliderOpen();
 
  private:
+  struct Row;
+  static std::span<const Row> dispatchTable();
+
+  static AwakeScript* hub();
+  static ItemListCameraController* inventory();
+  static bool slotSelected(int slot);
+  static void clearSlot(int slot);
+  static void refreshBar();
+  void play(std::string_view key, float volume = 1.0f, float pitch = 1.0f);
   void setBack(bool interactable);
+  void collect(bool SaveData::*item, bool SaveData::*done);
+  void openDeeper(GameObject* from, std::string_view path);
+  void useLockKey(GameObject* lock, bool SaveData::*item, bool SaveData::*done, int slot);
+  void swingLockerDoor(bool& opened);
+  void climbLadder();
+  void setBlockPanel(bool on);
+  void setOwnCamera(bool on);
+
+  bool pressedWhileShowing_ = false;  // the release of a tap counts only if its press was seen here
 };
 
 }  // namespace ff
