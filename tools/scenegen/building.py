@@ -1,0 +1,88 @@
+"""The building: five floors 15 units apart, the room in front of the car on each floor, the elevator
+car that rides between them with the room view camera inside it, and the pieces that join floors 4
+and 5 (landing doors, the shaft space, the ladder hole).
+
+The car's middle is (0, 2, 0) in the car's space and its doors face north (+Z); the room in front of
+them has its middle at (0, 2, 8.91). The eight stands of the room view lie on a ring of radius 2.5
+about the car's middle and 3.41 (north-south) or 2 (east-west) from the room's middle.
+"""
+
+from scene import *
+
+FLOOR_HEIGHT = 15.0
+CAR_HALF = 3.2  # the car is 6.4 wide and deep
+ROOM = {"x": 4.2, "z0": 3.6, "z1": 14.3}  # the room spans x -4.2..4.2 and z 3.6..14.3
+WALL_THICK = 0.2
+CEILING = 4.4
+
+FLOOR_NAMES = ["1F", "2F", "3F", "4F", "5F"]
+# The colour of each floor's walls, so a player knows at a glance where the car stopped.
+FLOOR_WALLS = [color(0.86, 0.84, 0.78), color(0.78, 0.86, 0.82), color(0.84, 0.8, 0.88),
+               color(0.88, 0.82, 0.74), color(0.76, 0.8, 0.88)]
+
+
+def floor_origin(floor):
+    return [0.0, FLOOR_HEIGHT * (floor - 1), 0.0]
+
+
+def room_shell(floor):
+    """Floor, ceiling and the four walls of the room in front of the car; the south wall has the car's
+    doorway in it."""
+    c = FLOOR_WALLS[floor - 1]
+    x, z0, z1 = ROOM["x"], ROOM["z0"], ROOM["z1"]
+    mid_z = (z0 + z1) / 2
+    depth = z1 - z0
+    walls = [
+        prop("RoomFloor", [0, -0.1, mid_z], [2 * x, 0.2, depth], FLOOR, collider=False),
+        prop("RoomCeiling", [0, CEILING + 0.1, mid_z], [2 * x, 0.2, depth], color(0.95, 0.95, 0.95), collider=False),
+        prop("WallNorth", [0, CEILING / 2, z1 + WALL_THICK / 2], [2 * x, CEILING, WALL_THICK], c, collider=False),
+        prop("WallEast", [x + WALL_THICK / 2, CEILING / 2, mid_z], [WALL_THICK, CEILING, depth], c, collider=False),
+        prop("WallWest", [-x - WALL_THICK / 2, CEILING / 2, mid_z], [WALL_THICK, CEILING, depth], c, collider=False),
+        # The south wall around the doorway (the opening is 4 wide and 3.4 high).
+        prop("WallSouthLeft", [-(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=False),
+        prop("WallSouthRight", [(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=False),
+        prop("WallSouthTop", [0, (CEILING + 3.4) / 2, z0 - WALL_THICK / 2], [4, CEILING - 3.4, WALL_THICK], c, collider=False),
+    ]
+    return group("RoomShell", walls)
+
+
+def floor_label(floor):
+    """The floor's name over the doorway, seen from inside the car and from the room; tapping it walks
+    between car and room."""
+    name = FLOOR_NAMES[floor - 1]
+    z0 = ROOM["z0"]
+    return obj(name, pos=[0, 3.85, z0 - 0.15], scale=[1.6, 0.8, 0.5],
+               comps=[mesh("box", color(0.15, 0.18, 0.3)), box_collider()],
+               children=[
+                   obj(name + "Front", pos=[0, -0.2, -0.51], scale=[1 / 1.6, 1 / 0.8, 1],
+                       comps=[label3d(name, 0.55, WHITE)]),
+                   obj(name + "Back", pos=[0, -0.2, 0.51], rot=[0, 180, 0], scale=[1 / 1.6, 1 / 0.8, 1],
+                       comps=[label3d(name, 0.55, WHITE)]),
+               ])
+
+
+def floor(floor_number, content=()):
+    return group("Floor" + str(floor_number), [room_shell(floor_number), floor_label(floor_number)] + list(content),
+                 pos=floor_origin(floor_number))
+
+
+def car_shell():
+    """The car's walls, floor and ceiling; the north wall is the door opening."""
+    h = CAR_HALF
+    c = color(0.72, 0.7, 0.66)
+    return group("CarShell", [
+        prop("CarFloor", [0, -0.1, 0], [2 * h, 0.2, 2 * h], color(0.35, 0.33, 0.32), collider=False),
+        prop("CarCeiling", [0, CEILING + 0.1, 0], [2 * h, 0.2, 2 * h], color(0.9, 0.9, 0.88), collider=False),
+        prop("CarWallSouth", [0, CEILING / 2, -h - 0.1], [2 * h, CEILING, 0.2], c, collider=False),
+        prop("CarWallEast", [h + 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=False),
+        prop("CarWallWest", [-h - 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=False),
+        prop("CarFrontLeft", [-(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=False),
+        prop("CarFrontRight", [(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=False),
+        prop("CarFrontTop", [0, (CEILING + 3.4) / 2, h + 0.1], [4, CEILING - 3.4, 0.2], c, collider=False),
+    ])
+
+
+def door_panel(name, x, z, col=METAL):
+    """A sliding door panel 2 wide and 3.4 high; its local position follows the elevator's door table."""
+    return obj(name, pos=[x, 2, z], children=[
+        obj(name + "Leaf", pos=[0, -0.3, 0], scale=[2.0, 3.4, 0.1], comps=[mesh("box", col)])])
