@@ -23,10 +23,11 @@ void showOpenedLock(GameObject* lock) {
   lock->setLocalEulerAngles(kOpenedLockAngles);
 }
 
-// The renderer shares its materials with the rest of the scene, so the swap puts the very material
-// of the scene into the slot, not a copy.
-std::shared_ptr<Material> sharedMaterial(const World& world, Material* material) {
+// The owner of a material of the scene: the swap puts the very material of the scene into the slot,
+// not a copy.
+std::shared_ptr<Material> sharedMaterial(const World& world, const Material* material) {
   std::shared_ptr<Material> owner;
+  if (material == nullptr) return owner;
   world.forEachObject([&](const GameObject& object) {
     if (owner != nullptr) return;
     for (const auto& component : object.components())
@@ -41,6 +42,9 @@ std::shared_ptr<Material> sharedMaterial(const World& world, Material* material)
 
 void AwakeScript::awake() {
   eventsystem = &eventSystem();
+  // The button's own material usually lives only in the machine's slot: hold both, or the first
+  // swap would free the one that the second swap puts back.
+  heldMaterials_ = {sharedMaterial(world(), vMBMaterial), sharedMaterial(world(), newVMBMaterial)};
   if (instance == nullptr || instance->gameObject().destroyed()) instance = this;
 }
 
@@ -65,9 +69,15 @@ void AwakeScript::putOnVendingButton(Material* material) {
                   " for its button");
     return;
   }
-  std::shared_ptr<Material> shared = sharedMaterial(world(), material);
-  vMMaterials[kVendingButtonSlot] =
-      shared != nullptr ? std::move(shared) : std::make_shared<Material>(*material);
+  std::shared_ptr<Material> shared;
+  for (const auto& held : heldMaterials_)
+    if (held.get() == material) shared = held;
+  if (shared == nullptr) shared = sharedMaterial(world(), material);
+  if (shared == nullptr) {
+    reportProblem("the vending machine's button material belongs to no renderer of the scene");
+    return;
+  }
+  vMMaterials[kVendingButtonSlot] = std::move(shared);
   vendingMachine->materials = vMMaterials;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,8 @@ class AwakeScript : public Behaviour {
 
  private:
   void putOnVendingButton(Material* material);
+
+  std::array<std::shared_ptr<Material>, 2> heldMaterials_;  // the button's two materials, kept alive
 };
 
 }  // namespace ff

@@ -38,7 +38,6 @@ void CameraAsp::fit() {
   const float baseAspect = CalcAspect(_baseAspect.x, _baseAspect.y);
   const float horizontal = CalcHorizontalFOV(_baseFieldOfView, baseAspect);
   const Vec2 screen = device().screenSize();
-  if (screen.x <= 0.0f || screen.y <= 0.0f) return;  // no screen to fit (a minimised window)
   const float screenAspect = CalcAspect(screen.x, screen.y);
   _camera->fieldOfView = CalcVerticalFOV(horizontal, screenAspect);
 }
