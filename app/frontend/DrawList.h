@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace ff {
+
+class World;
+class Camera;
+class MeshRenderer;
+class TextMesh;
+class GameObject;
+class Image;
+class Text;
+
+// One camera's share of a frame: what it draws, into which part of the screen.
+struct CameraPass {
+  const Camera* camera = nullptr;
+  Rect pixels;  // the viewport in screen pixels, origin bottom-left
+  bool clearsColor = true;
+  std::vector<const MeshRenderer*> meshes;
+  std::vector<const TextMesh*> labels;
+};
+
+// One user-interface element to draw, with its canvas groups' alpha folded into its colour.
+struct UiItem {
+  enum class Kind { Image, Text };
+  Kind kind = Kind::Image;
+  const GameObject* object = nullptr;
+  const Image* image = nullptr;
+  const Text* text = nullptr;
+  Rect rect;           // screen pixels, origin bottom-left
+  Color color{1.0f};   // the element's colour times the alpha of its groups
+  float scale = 1.0f;  // the canvas scale factor: canvas units to pixels
+  bool disabledButton = false;  // an image of a button that is not interactable
+};
+
+// Everything one frame shows, in drawing order: the active cameras by depth (equal depths in the
+// order the engine lists them), each with the meshes and 3D labels on the layers it draws; then the
+// active canvases by sort order, each element after its parent and in child order.
+struct DrawList {
+  std::vector<CameraPass> cameras;
+  std::vector<UiItem> ui;
+};
+
+DrawList buildDrawList(const World& world);
+
+// The draw order of the cameras alone (used for pictures that show a camera's view too).
+std::vector<const Camera*> camerasInDrawOrder(const World& world);
+
+}  // namespace ff

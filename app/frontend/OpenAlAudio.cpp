@@ -1,0 +1,131 @@
+#include "app/frontend/OpenAlAudio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/frontend/SoundSynth.h"
+#include "platform/Diagnostics.h"
+
+namespace ff {
+
+namespace {
+
+// OpenAL Soft and the sound libraries under it print their probing to standard error; the game
+// says in one line of its own whether there is sound.
+ALCdevice* openQuietly(const char* deviceName) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(deviceName);
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (null >= 0) close(null);
+  return device;
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string* error, const char* deviceName) {
+  ALCdevice* device = openQuietly(deviceName);
+  if (device == nullptr) {
+    if (error) *error = "no OpenAL sound device";
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    if (error) *error = "the OpenAL sound device refused a context";
+    return nullptr;
+  }
+  std::unique_ptr<OpenAlAudioBackend> backend(new OpenAlAudioBackend());
+  backend->device_ = device;
+  backend->context_ = context;
+  for (std::string_view key : synthesisedKeys()) {
+    const SynthesisedClip clip = synthesiseSound(key);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * 2),
+                 clip.sampleRate);
+    backend->clips_.emplace(std::string(key), Clip{buffer, clip.seconds()});
+  }
+  return backend;
+}
+
+OpenAlAudioBackend::~OpenAlAudioBackend() {
+  while (!voices_.empty()) freeVoice(voices_.begin()->first);
+  for (auto& [key, clip] : clips_) alDeleteBuffers(1, &clip.buffer);
+  alcMakeContextCurrent(nullptr);
+  if (context_) alcDestroyContext(static_cast<ALCcontext*>(context_));
+  if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float volume, float pitch, bool loop) {
+  const VoiceId voice = ++lastVoice_;
+  const auto clip = clips_.find(key);
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) source = 0;
+  voices_.emplace(voice, source);
+  // A key without a clip still gets a voice: the manager times it like any other, it is just silent.
+  if (source != 0 && clip != clips_.end()) {
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->second.buffer));
+    alSourcef(source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+    alSourcef(source, AL_PITCH, std::max(0.01f, pitch));
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcePlay(source);
+  }
+  return voice;
+}
+
+void OpenAlAudioBackend::setVoiceVolume(VoiceId voice, float volume) {
+  const auto it = voices_.find(voice);
+  if (it != voices_.end() && it->second != 0) alSourcef(it->second, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void OpenAlAudioBackend::stopVoice(VoiceId voice) { freeVoice(voice); }
+void OpenAlAudioBackend::releaseVoice(VoiceId voice) { freeVoice(voice); }
+
+void OpenAlAudioBackend::freeVoice(VoiceId voice) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (it->second != 0) {
+    alSourceStop(it->second);
+    alSourcei(it->second, AL_BUFFER, 0);
+    alDeleteSources(1, &it->second);
+  }
+  voices_.erase(it);
+}
+
+double OpenAlAudioBackend::clipLength(std::string_view key) const {
+  const auto it = clips_.find(key);
+  return it == clips_.end() ? SilentAudioBackend::kDefaultClipLength : it->second.seconds;
+}
+
+float OpenAlAudioBackend::voiceGain(VoiceId voice) const {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end() || it->second == 0) return -1.0f;
+  ALfloat gain = -1.0f;
+  alGetSourcef(it->second, AL_GAIN, &gain);
+  return gain;
+}
+
+std::unique_ptr<AudioBackend> openSoundDevice() {
+  std::string error;
+  if (auto backend = OpenAlAudioBackend::open(&error)) return backend;
+  reportProblem(error + "; playing without sound");
+  return std::make_unique<SilentAudioBackend>();
+}
+
+}  // namespace ff

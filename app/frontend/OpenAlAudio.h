@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/AudioBackend.h"
+
+namespace ff {
+
+// The sound device on OpenAL Soft: one buffer per synthesised clip, one source per voice. The audio
+// manager owns all timing; this only starts, adjusts and stops sources.
+class OpenAlAudioBackend final : public AudioBackend {
+ public:
+  // Opens the default device (or the named one) and makes every clip of the sound table. nullptr,
+  // with `error` set, when there is no device.
+  static std::unique_ptr<OpenAlAudioBackend> open(std::string* error, const char* deviceName = nullptr);
+  ~OpenAlAudioBackend() override;
+
+  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch, bool loop) override;
+  void setVoiceVolume(VoiceId voice, float volume) override;
+  void stopVoice(VoiceId voice) override;
+  void releaseVoice(VoiceId voice) override;
+  double clipLength(std::string_view key) const override;
+
+  std::size_t liveVoiceCount() const { return voices_.size(); }
+  std::size_t clipCount() const { return clips_.size(); }
+  // The source's gain as OpenAL holds it, or -1 for an unknown voice.
+  float voiceGain(VoiceId voice) const;
+
+ private:
+  struct Clip {
+    unsigned buffer = 0;
+    double seconds = 0.0;
+  };
+  OpenAlAudioBackend() = default;
+  void freeVoice(VoiceId voice);
+
+  void* device_ = nullptr;
+  void* context_ = nullptr;
+  std::map<std::string, Clip, std::less<>> clips_;
+  std::map<VoiceId, unsigned> voices_;  // voice -> source
+  VoiceId lastVoice_ = kNoVoice;
+};
+
+// The OpenAL device, or, when there is none, the silent device after one line saying so.
+std::unique_ptr<AudioBackend> openSoundDevice();
+
+}  // namespace ff

@@ -1,0 +1,91 @@
+#include "app/frontend/PictureCatalogue.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace ff {
+namespace {
+
+using nlohmann::json;
+
+std::string problem(std::string_view file, std::string_view entry, std::string_view what) {
+  std::string message(file);
+  if (!entry.empty()) message += ": entry \"" + std::string(entry) + "\"";
+  message += ": ";
+  message += what;
+  return message;
+}
+
+// Returns an error text, or empty when the entry is good.
+std::string readEntry(const json& value, PictureEntry& entry) {
+  if (!value.is_object()) return "expected an object";
+  for (const auto& [field, _] : value.items()) {
+    if (field != "caption" && field != "camera" && field != "background" && field != "bars" && field != "shape")
+      return "unknown field \"" + field + "\"";
+  }
+  if (const auto it = value.find("shape"); it != value.end()) {
+    if (*it == "ring") {
+      entry.shape = PictureEntry::Shape::Ring;
+    } else if (*it != "card") {
+      return "shape must be \"card\" or \"ring\"";
+    }
+  }
+  if (const auto it = value.find("caption"); it != value.end()) {
+    if (!it->is_object() || !it->contains("en") || !it->contains("ja") || !(*it)["en"].is_string() ||
+        !(*it)["ja"].is_string())
+      return "caption needs an \"en\" and a \"ja\" text";
+    entry.captionEn = (*it)["en"].get<std::string>();
+    entry.captionJa = (*it)["ja"].get<std::string>();
+  } else if (entry.shape == PictureEntry::Shape::Card) {
+    return "a card needs a caption";
+  }
+  if (const auto it = value.find("camera"); it != value.end()) {
+    if (!it->is_string()) return "camera must be the name of a camera object";
+    entry.camera = it->get<std::string>();
+  }
+  if (const auto it = value.find("background"); it != value.end()) {
+    if (!it->is_array() || (it->size() != 3 && it->size() != 4)) return "background must be [r, g, b] or [r, g, b, a]";
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      if (!(*it)[i].is_number()) return "background must be [r, g, b] or [r, g, b, a]";
+      entry.background[static_cast<int>(i)] = (*it)[i].get<float>();
+    }
+  }
+  if (const auto it = value.find("bars"); it != value.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 4) return "bars must be a whole number 0 to 4";
+    entry.bars = it->get<int>();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> PictureCatalogue::load(std::string_view text, std::string_view fileName) {
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) return problem(fileName, "", "not valid JSON");
+  if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())
+    return problem(fileName, "", "expected an object with a \"pictures\" object");
+  std::map<std::string, PictureEntry, std::less<>> entries;
+  for (const auto& [name, value] : root["pictures"].items()) {
+    PictureEntry entry;
+    if (const std::string error = readEntry(value, entry); !error.empty()) return problem(fileName, name, error);
+    entries.emplace(name, std::move(entry));
+  }
+  entries_ = std::move(entries);
+  return std::nullopt;
+}
+
+std::optional<std::string> PictureCatalogue::loadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot be read";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return load(text.str(), path);
+}
+
+const PictureEntry* PictureCatalogue::find(std::string_view name) const {
+  const auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+}  // namespace ff

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ff {
+
+class World;
+class AdScreen;
+class Fonts;
+class PictureCatalogue;
+
+// The OpenGL ES 3.0 renderer: every active camera into its viewport with the layers it draws, the 3D
+// labels with the real font, the canvases in sort order, and the simulated ads on top. It draws into
+// an offscreen target (full size with multisampling at quality 1, a lower resolution without at 0)
+// that is then copied to the window. Needs a current GL context for its whole life.
+class Renderer {
+ public:
+  Renderer(Fonts& fonts, const PictureCatalogue& pictures);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Compiles the shaders; `desktopGl` picks GLSL 3.30 for a desktop core context. A message on failure.
+  std::optional<std::string> initialise(bool desktopGl);
+  // Draws one frame of the world to the window's framebuffer of this size.
+  void drawFrame(World& world, AdScreen* ads, int width, int height);
+  // The window's framebuffer as RGBA bytes, top row first.
+  std::vector<std::uint8_t> readPixels(int width, int height) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ff
