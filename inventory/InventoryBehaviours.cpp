@@ -3,18 +3,24 @@
 #include "inventory/ItemZoomCamera.h"
 #include "platform/Collider.h"
 #include "platform/Registry.h"
+#include "platform/Ui.h"
 
 namespace ff {
 
 // The inventory bar, item close-up and room restore: each class with its scene fields and its operations, in
-// one table. The selection, the close-up camera positions, the event system and the shared buttons are not
-// scene fields: they are made or taken from the hub when the scene starts.
+// one table. The selection and the event system are no scene fields. A scene may hold the close-up camera
+// positions and the shared buttons, but the scene start puts the game's positions and the hub's buttons
+// there.
 void registerInventoryBehaviours(Registry& registry) {
   using C = ItemListCameraController;
   registry.add<C>("ItemListCameraController")
       .field("Select", &C::Select)
       .field("itemZoomCamera", &C::itemZoomCamera)
       .field("itemCamera", &C::itemCamera)
+      .field("zoomCameraPosition", &C::zoomCameraPosition)
+      .field("backButton", &C::backButton)
+      .field("leftButton", &C::leftButton)
+      .field("rightButton", &C::rightButton)
       .field("Item_KeyCard", &C::Item_KeyCard)
       .field("Item_Towel", &C::Item_Towel)
       .field("Item_Alcohol", &C::Item_Alcohol)
@@ -126,6 +132,9 @@ void registerInventoryBehaviours(Registry& registry) {
 
   registry.add<ItemZoomCamera>("ItemZoomCamera")
       .field("itemZoomCamera", &ItemZoomCamera::itemZoomCamera)
+      .field("backButton", &ItemZoomCamera::backButton)
+      .field("leftButton", &ItemZoomCamera::leftButton)
+      .field("rightButton", &ItemZoomCamera::rightButton)
       .op("Back2", &ItemZoomCamera::Back2);
 }
 

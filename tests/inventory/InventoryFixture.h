@@ -141,6 +141,7 @@ class InventoryFixture {
     if (bindEverything) {
       controller["itemZoomCamera"] = "ItemZoomCamera";
       controller["itemCamera"] = "Main Camera";
+      controller["zoomCameraPosition"] = json::array({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
       controller["Select"] = {"Select (0)", "Select (1)", "Select (2)", "Select (3)", "Select (4)"};
       for (const auto& name : kBarModels) controller[name] = name;
       for (const auto& name : kPlacedShown) controller[name] = name;
