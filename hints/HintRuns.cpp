@@ -5,6 +5,7 @@ namespace ff {
 const std::array<HintRun, kPuzzleCount>& hintRuns() {
   // The six runs of one page have no next-page step. SetBattery goes back to its second page.
   static const std::array<HintRun, kPuzzleCount> runs{{
+      // clang-format off
       {1, "KeyCard", {"WKeyCardA0"}, 0},
       {2, "SetKeyCard", {"WSetKeyCardA0", "WSetKeyCardA1"}, 0},
       {3, "Color2", {"WColor2A0", "WColor2A1", "WColor2A2"}, 0},
@@ -37,10 +38,7 @@ const std::array<HintRun, kPuzzleCount>& hintRuns() {
       {30, "CI", {"WCIA0", "WCIA1", "WCIA2"}, 0},
       {31, "Order", {"WOrderA0", "WOrderA1", "WOrderA2"}, 0},
       {32, "Push9", {"WPush9A0", "WPush9A1", "WPush9A2"}, 0},
-      {33,
-       "Number2",
-       {"WNumber2A0", "WNumber2A1", "WNumber2A2", "WNumber2A3", "WNumber2A4", "WNumber2A5"},
-       0},
+      {33, "Number2", {"WNumber2A0", "WNumber2A1", "WNumber2A2", "WNumber2A3", "WNumber2A4", "WNumber2A5"}, 0},
       {34, "Microwave", {"WMicrowaveA0", "WMicrowaveA1"}, 0},
       {35, "BookshelfLid", {"WNumber2A3", "WBookshelfLidA0"}, 0},
       {36, "CBox", {"WCBoxA0", "WCBoxA1"}, 0},
@@ -64,6 +62,7 @@ const std::array<HintRun, kPuzzleCount>& hintRuns() {
       {54, "Number", {"WNumber3A1", "WNumberA0", "WNumberA1"}, 0},
       {55, "ElvDoor", {"WElvDoorA0", "WElvDoorA1", "WElvDoorA2"}, 0},
       {56, "Order5", {"WOrder5A0", "WOrder5A1"}, 0},
+      // clang-format on
   }};
   return runs;
 }
