@@ -73,25 +73,34 @@ TEST_F(ItemBarTest, EmptySlotsItemsOfNoSlotAndOtherButtonsChangeNothing) {
   EXPECT_FALSE(obj("ItemZoomCamera").activeSelf());
 }
 
-TEST_F(ItemBarTest, SlotThreeIsSelectableForEachOfItsItems) {
-  for (const char* flag : {"item_Battery1", "item_Battery2", "item_KeyIZ", "item_Ladder"}) {
-    SCOPED_TRACE(flag);
-    w.save() = SaveData{};
-    *w.save().boolField(flag) = true;
-    EXPECT_TRUE(ItemListCameraController::slotHoldsItem(3));
-    EXPECT_EQ(ItemListCameraController::slotOf(flag), 3);
-    for (int k : {0, 1, 2, 4}) EXPECT_FALSE(ItemListCameraController::slotHoldsItem(k)) << k;
+TEST(ItemBarSlots, EachItemAloneMakesExactlyItsOwnSlotSelectable) {
+  struct Case {
+    const char* flag;
+    int slot;  // -1: the item belongs to no slot
+  };
+  const Case cases[] = {
+      {"item_KeyCard", 0},    {"item_Towel", 0},      {"item_Alcohol", 0},  {"item_Choushin", 0},
+      {"item_BlackKey", 0},   {"item_Mallet", 0},     {"item_Ice", 0},      {"item_WornKey", 0},
+      {"item_Cutter", 0},     {"item_Driver", 0},     {"item_Trowel", 1},   {"item_BlueKey", 1},
+      {"item_Pencil", 1},     {"item_Pencil1", 1},    {"item_Coin0", 1},    {"item_Water", 1},
+      {"item_WhiteKey", 1},   {"item_RedKey", 1},     {"item_Scissors", 2}, {"item_Calendar", 2},
+      {"item_FlashDrive", 2}, {"item_Binoculars", 2}, {"item_Battery1", 3}, {"item_Battery2", 3},
+      {"item_KeyIZ", 3},      {"item_Ladder", 3},     {"item_Gear5", 4},    {"item_Gear1", 4},
+      {"item_Gear2", 4},      {"item_Gear3", 4},      {"item_Gear4", 4},    {"item_Bar", 4},
+      {"item_Cube1", -1},     {"item_Sphere1", -1},   {"item_Capsule", -1}, {"item_Key", -1},
+      {"item_Coin1", -1},     {"item_Coin2", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    test::InventoryFixture f;
+    f.carry({c.flag});
+    f.load();
+    for (int k = 0; k < 5; ++k) f.w.press("ItemListBtn (" + std::to_string(k) + ")");
+    std::array<bool, 5> expected{};
+    if (c.slot >= 0) expected[static_cast<std::size_t>(c.slot)] = true;
+    EXPECT_EQ(f.bar->itemListBtn, expected);
+    EXPECT_EQ(ItemListCameraController::slotOf(c.flag), c.slot);
   }
-  EXPECT_EQ(ItemListCameraController::slotOf("item_Towel"), 0);
-  EXPECT_EQ(ItemListCameraController::slotOf("item_RedKey"), 1);
-  EXPECT_EQ(ItemListCameraController::slotOf("item_Binoculars"), 2);
-  EXPECT_EQ(ItemListCameraController::slotOf("item_Bar"), 4);
-  EXPECT_EQ(ItemListCameraController::slotOf("item_Key"), -1);
-
-  carry({"item_Ladder"});
-  load();
-  w.press("ItemListBtn (3)");
-  EXPECT_EQ(selection(), (std::vector<bool>{false, false, false, true, false}));
 }
 
 TEST_F(ItemBarTest, TappingTheSelectedSlotOpensTheCloseUpAndItsBackButtonClosesIt) {
