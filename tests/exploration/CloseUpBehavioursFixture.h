@@ -57,9 +57,7 @@ class CloseUpFixture {
     overlay["active"] = false;
     objects.push_back(overlay);
     objects.push_back(camera("MainCamera", 0, json::array()));
-    json level1 = camera("Level1", 1, json::array());
-    level1["active"] = false;
-    objects.push_back(level1);
+    objects.push_back(camera("Level1", 1, json::array()));  // the zoom closes it when the scene starts
     objects.push_back(camera(
         "Level2", 2, {{{"type", "SubCamera2"}, {"subcamera", "Level1"}, {"subcamera2Ray", "Level2"}}}));
     objects.push_back(camera(
@@ -91,7 +89,8 @@ class CloseUpFixture {
     return o;
   }
 
-  // Loads the scene and lets it start: the room view shows, every close-up is closed.
+  // Loads the scene and lets it start: the room view shows, every close-up is closed (each close-up
+  // stands open in the scene file; the zoom and the deeper close-ups close them).
   void load() {
     GameObject& hubObject = w->createObject("Hub");
     hub = &hubObject.addComponent<AwakeScript>();
