@@ -243,6 +243,10 @@ SynthesisedClip synthesiseSound(std::string_view key) {
   if (recipe == nullptr) recipe = &kFallback;
   std::vector<double> mix(sampleCount(recipe->seconds), 0.0);
   render(*recipe, mix);
+  // Short ramps at both ends: a clip that starts or stops on a loud sample clicks.
+  const std::size_t in = std::min(mix.size(), sampleCount(0.002)), out = std::min(mix.size(), sampleCount(0.006));
+  for (std::size_t i = 0; i < in; ++i) mix[i] *= static_cast<double>(i) / static_cast<double>(in);
+  for (std::size_t i = 0; i < out; ++i) mix[mix.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
   double peak = 0.0;
   for (double v : mix) peak = std::max(peak, std::abs(v));
   const double scale = peak > 0.0 ? 0.85 / peak : 0.0;

@@ -1,0 +1,130 @@
+#ifdef FF_HAS_FRONTEND
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/frontend/OpenAlAudio.h"
+#include "app/frontend/SoundSynth.h"
+#include "platform/AudioManager.h"
+#include "shell/SoundKeys.h"
+
+namespace ff {
+namespace {
+
+// The fundamental of a clip by autocorrelation over its first half second, refined between lags.
+double measuredPitch(const SynthesisedClip& clip) {
+  const std::size_t n = std::min<std::size_t>(clip.samples.size(), clip.sampleRate / 2);
+  auto correlation = [&](std::size_t lag) {
+    double sum = 0;
+    for (std::size_t i = 0; i + lag < n; ++i) sum += double(clip.samples[i]) * double(clip.samples[i + lag]);
+    return sum;
+  };
+  const std::size_t minLag = clip.sampleRate / 1000, maxLag = clip.sampleRate / 100;
+  std::size_t best = minLag;
+  double bestValue = -1e300;
+  // The first strong peak past the zero lag is the period.
+  for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
+    const double v = correlation(lag);
+    if (v > bestValue) {
+      bestValue = v;
+      best = lag;
+    }
+  }
+  const double a = correlation(best - 1), b = correlation(best), c = correlation(best + 1);
+  const double offset = 0.5 * (a - c) / (a - 2 * b + c);
+  return clip.sampleRate / (static_cast<double>(best) + offset);
+}
+
+TEST(SoundSynthesis, MarimbaKeysSoundAtTheirTruePitches) {
+  const struct {
+    std::string_view key;
+    double hertz;
+  } notes[] = {{sound::MarimbaC4, 261.63}, {sound::MarimbaD4, 293.66}, {sound::MarimbaE4, 329.63},
+               {sound::MarimbaF4, 349.23}, {sound::MarimbaG4, 392.00}};
+  for (const auto& note : notes) {
+    ASSERT_EQ(marimbaFrequency(note.key), note.hertz) << note.key;
+    const double pitch = measuredPitch(synthesiseSound(note.key));
+    // Within a tenth of a semitone: a player hears the tune.
+    EXPECT_NEAR(pitch, note.hertz, note.hertz * 0.006) << note.key;
+  }
+  EXPECT_EQ(marimbaFrequency(sound::PButton), std::nullopt);
+}
+
+TEST(SoundSynthesis, EveryKeyOfTheGameHasAnAudibleClipAndTheMusicIsLong) {
+  std::vector<std::string_view> keys(sound::kAllEffects.begin(), sound::kAllEffects.end());
+  keys.push_back(sound::Good_Evening_Sunset_Edit);
+  const auto known = synthesisedKeys();
+  for (std::string_view key : keys) {
+    EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << key;
+    const SynthesisedClip clip = synthesiseSound(key);
+    ASSERT_GT(clip.seconds(), 0.02) << key;
+    int peak = 0;
+    for (auto s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 20000) << key;
+    // Clips start and end near silence, so no click at the start or when a loop comes round.
+    EXPECT_LT(std::abs(static_cast<int>(clip.samples.front())), 3000) << key;
+    EXPECT_LT(std::abs(static_cast<int>(clip.samples.back())), 3000) << key;
+  }
+  EXPECT_EQ(known.size(), keys.size());
+  EXPECT_GE(synthesiseSound(sound::Good_Evening_Sunset_Edit).seconds(), 10.0);
+}
+
+// OpenAL Soft's output-less driver runs the real device code without sound hardware.
+class OpenAlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::string error;
+    backend = OpenAlAudioBackend::open(&error);
+    if (!backend) GTEST_SKIP() << "OpenAL has no null device here: " << error;
+  }
+  std::unique_ptr<OpenAlAudioBackend> backend;
+};
+
+TEST_F(OpenAlTest, VoicesAreStartedAdjustedAndFreed) {
+  EXPECT_EQ(backend->clipCount(), synthesisedKeys().size());
+  EXPECT_DOUBLE_EQ(backend->clipLength(sound::MarimbaC4), synthesiseSound(sound::MarimbaC4).seconds());
+  EXPECT_DOUBLE_EQ(backend->clipLength("SE/NoSuchSound"), SilentAudioBackend::kDefaultClipLength);
+
+  const VoiceId a = backend->startVoice(sound::PButton, AudioChannel::Effects, 0.5f, 1.3f, false);
+  const VoiceId b = backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 1.8f, 1.0f, true);
+  const VoiceId c = backend->startVoice("SE/NoSuchSound", AudioChannel::Effects, 1.0f, 1.0f, false);
+  EXPECT_NE(a, kNoVoice);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  EXPECT_EQ(backend->liveVoiceCount(), 3u);
+  EXPECT_FLOAT_EQ(backend->voiceGain(a), 0.5f);
+  EXPECT_FLOAT_EQ(backend->voiceGain(b), 1.0f);  // above 1 plays at full volume
+  backend->setVoiceVolume(b, 0.25f);
+  EXPECT_FLOAT_EQ(backend->voiceGain(b), 0.25f);
+
+  backend->stopVoice(a);
+  backend->releaseVoice(c);
+  backend->stopVoice(a);  // twice, or an unknown voice: ignored
+  backend->setVoiceVolume(a, 1.0f);
+  EXPECT_EQ(backend->liveVoiceCount(), 1u);
+  EXPECT_FLOAT_EQ(backend->voiceGain(a), -1.0f);
+}
+
+TEST_F(OpenAlTest, TheAudioManagerTimesClipsByTheirSynthesisedLength) {
+  double now = 0;
+  AudioManager audio(*backend, [&] { return now; });
+  int completed = 0;
+  audio.playSE(sound::GetItem, 1.0f, 0.0f, 1.0f, false, [&] { ++completed; });
+  audio.playBGM(sound::Good_Evening_Sunset_Edit);
+  const double length = synthesiseSound(sound::GetItem).seconds();
+  now = length - 0.01;
+  audio.update();
+  EXPECT_EQ(completed, 0);
+  now = length + 0.01;
+  audio.update();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(backend->liveVoiceCount(), 1u);  // only the looping music is left
+  audio.stopBGM();
+  EXPECT_EQ(backend->liveVoiceCount(), 0u);
+}
+
+}  // namespace
+}  // namespace ff
+#endif
