@@ -1,0 +1,105 @@
+#ifdef FF_HAS_FRONTEND
+#include <gtest/gtest.h>
+
+#include "app/frontend/AdScreen.h"
+#include "app/frontend/Fonts.h"
+#include "app/frontend/Frontend.h"
+#include "app/frontend/PngWriter.h"
+
+namespace ff {
+namespace {
+
+TEST(WindowedRun, ReadsTapsAndShotsAndRefusesMalformedOnes) {
+  std::vector<WindowedRun::Tap> taps;
+  ASSERT_EQ(parseTaps("30:0.5,0.25;45:1,0", taps), std::nullopt);
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_EQ(taps[0].frame, 30);
+  EXPECT_FLOAT_EQ(taps[0].x, 0.5f);
+  EXPECT_FLOAT_EQ(taps[0].y, 0.25f);
+  EXPECT_EQ(taps[1].frame, 45);
+
+  std::vector<WindowedRun::Shot> shots;
+  ASSERT_EQ(parseShots("10:title.png;90:/tmp/room view.png", shots), std::nullopt);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[1].file, "/tmp/room view.png");
+
+  for (const char* bad : {"30", "30:0.5", "x:0.5,0.5", "0:0.5,0.5", "30:1.5,0.5", "30:0.5,-1"}) {
+    std::vector<WindowedRun::Tap> t;
+    EXPECT_NE(parseTaps(bad, t), std::nullopt) << bad;
+  }
+  for (const char* bad : {"title.png", "10:", "-1:a.png"}) {
+    std::vector<WindowedRun::Shot> s;
+    EXPECT_NE(parseShots(bad, s), std::nullopt) << bad;
+  }
+}
+
+TEST(Png, WritesAValidFileFramingEvenForImagesLargerThanOneStoredBlock) {
+  const int w = 200, h = 100;  // 80 100 bytes of rows: two stored blocks
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4), 7);
+  const auto png = encodePng(w, h, rgba);
+  const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  ASSERT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+  const std::vector<std::uint8_t> iend{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  ASSERT_TRUE(std::equal(iend.begin(), iend.end(), png.end() - 12));
+  // Header, two blocks of stored data with their 5-byte heads, zlib head and checksum, chunk framing.
+  const std::size_t raw = static_cast<std::size_t>((w * 4 + 1) * h);
+  EXPECT_EQ(png.size(), 8 + 25 + (12 + 2 + raw + 2 * 5 + 4) + 12);
+}
+
+TEST(Fonts, JapaneseFontNamesPickTheJapaneseFace) {
+  EXPECT_EQ(faceForFontName("IPAGothic", false), FontFace::Japanese);
+  EXPECT_EQ(faceForFontName("JapaneseFont SDF", true), FontFace::Japanese);
+  EXPECT_EQ(faceForFontName("", true), FontFace::LatinBold);
+  EXPECT_EQ(faceForFontName("LiberationSans SDF", false), FontFace::Latin);
+}
+
+TEST(Fonts, KanaComeFromTheJapaneseFaceEvenInALatinLabel) {
+  Fonts fonts;
+  if (findFontFile(FontFace::Japanese).empty() || findFontFile(FontFace::Latin).empty())
+    GTEST_SKIP() << "the Debian font packages are not installed";
+  FontFace used = FontFace::Latin;
+  const GlyphBitmap kana = fonts.glyph(FontFace::Latin, U'あ', 32, &used);
+  EXPECT_EQ(used, FontFace::Japanese);
+  EXPECT_GT(kana.width, 10);
+  const GlyphBitmap latin = fonts.glyph(FontFace::Latin, U'F', 32, &used);
+  EXPECT_EQ(used, FontFace::Latin);
+  EXPECT_GT(latin.height, 15);
+}
+
+TEST(AdScreen, ShowsTheBannerOnceFilledAndCountsAFullScreenAdDown) {
+  double now = 0;
+  AdScreen ads([&] { return now; }, AdOutcome::Fill);
+  auto banner = ads.createBanner("banner", BannerPosition::Top);
+  banner->load();
+  EXPECT_FALSE(ads.bannerShowing(BannerPosition::Top));
+  ads.update();
+  EXPECT_TRUE(ads.bannerShowing(BannerPosition::Top));
+  EXPECT_FALSE(ads.bannerShowing(BannerPosition::Bottom));
+
+  std::shared_ptr<RewardedAd> rewarded;
+  ads.loadRewarded("reward", [&](std::shared_ptr<RewardedAd> ad, std::string_view) { rewarded = ad; });
+  now = 1.0;
+  ads.update();
+  ASSERT_TRUE(rewarded);
+  EXPECT_EQ(ads.fullScreenCard(), std::nullopt);
+  int rewards = 0;
+  rewarded->show([&](const AdReward&) { ++rewards; });
+  ads.update();
+  ASSERT_TRUE(ads.fullScreenCard().has_value());
+  EXPECT_EQ(ads.fullScreenCard()->format, AdFormat::Rewarded);
+  EXPECT_EQ(ads.fullScreenCard()->secondsLeft, 5);
+  now = 3.5;
+  ads.update();
+  EXPECT_EQ(ads.fullScreenCard()->secondsLeft, 3);
+  now = 6.0;
+  ads.update();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(ads.fullScreenCard(), std::nullopt);
+
+  banner->destroy();
+  EXPECT_FALSE(ads.bannerShowing(BannerPosition::Top));
+}
+
+}  // namespace
+}  // namespace ff
+#endif
