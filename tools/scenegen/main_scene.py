@@ -4,6 +4,8 @@ Floor contents live in their own modules (floor1.py ... floor5.py) and are writt
 files under content/scenes/MainScene/, which MainScene.json includes.
 """
 
+import importlib
+
 import building
 from scene import *
 
@@ -29,4 +31,9 @@ def objects(floor_parts):
 
 
 def floor_part(n):
-    return {"objects": []}
+    """The objects of floor n from tools/scenegen/floorN.py, when that module exists."""
+    import importlib.util
+    if importlib.util.find_spec("floor%d" % n) is None:
+        return {"objects": []}
+    module = importlib.import_module("floor%d" % n)
+    return {"objects": module.objects()}
