@@ -1,8 +1,9 @@
 #include "shell/AwakeScript.h"
 
+#include <memory>
 #include <string>
-#include "exploration/SetLayerRecursively.h"
 
+#include "exploration/SetLayerRecursively.h"
 #include "platform/Diagnostics.h"
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
