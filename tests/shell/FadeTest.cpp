@@ -75,6 +75,13 @@ TEST_F(FadeTest, GameToTitleStopsEffectsRestartsMusicAndRequestsTheInterstitialO
             w->find("Interstitial Ad")->getComponent<InterstitialAdScript>())
       << "the holder of the title scene just loaded";
   EXPECT_TRUE(w.sounds().last(sound::Good_Evening_Sunset_Edit)->loop);
+  int interstitialLoads = 0;
+  for (const auto& request : w.ads().requests()) {
+    if (request.format != AdFormat::Interstitial) continue;
+    ++interstitialLoads;
+    EXPECT_NEAR(request.time - t0, 0.9, 2 * kOneFrame) << "the ad provider is asked at 0.9 s";
+  }
+  EXPECT_EQ(interstitialLoads, 1);
 }
 
 TEST_F(FadeTest, AFadeInWithoutTheInterstitialFlagRequestsNoAd) {
