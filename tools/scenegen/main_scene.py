@@ -30,10 +30,17 @@ def objects(floor_parts):
     ]
 
 
+# The puzzle chain is written in segments of the progress order, one module each: rowsNN.py holds
+# rows NN onwards and says what it places on each floor with `objects(floor)`.
+SEGMENTS = ["rows03", "rows07", "rows22", "rows32", "rows44"]
+
+
 def floor_part(n):
-    """The objects of floor n from tools/scenegen/floorN.py, when that module exists."""
+    """Everything the segments place on floor n (in the floor's space: y = 0 is its floor)."""
     import importlib.util
-    if importlib.util.find_spec("floor%d" % n) is None:
-        return {"objects": []}
-    module = importlib.import_module("floor%d" % n)
-    return {"objects": module.objects()}
+    objects = []
+    for name in SEGMENTS:
+        if importlib.util.find_spec(name) is None:
+            continue
+        objects += importlib.import_module(name).objects(n)
+    return {"objects": objects}
