@@ -87,10 +87,7 @@ inline const char* kMainSceneJson = R"({"objects": [
 
 inline void registerShellTestBehaviours() {
   registerShellBehaviours(registry());
-  registerAdBehaviours(registry());
-  // The interstitial's own behaviour may not be registered yet; the fade only needs to find it.
-  if (registry().find("InterstitialAdScript") == nullptr)
-    registry().add<InterstitialAdScript>("InterstitialAdScript");
+  registerAdBehaviours(registry());  // the interstitial holder of the title scene
 }
 
 class ShellTest : public ::testing::Test {
@@ -101,7 +98,11 @@ class ShellTest : public ::testing::Test {
     w.files.put("/scenes/TitleScene.json", kTitleSceneJson);
     w.files.put("/scenes/MainScene.json", kMainSceneJson);
   }
-  ~ShellTest() override { InterstitialAdScript::iAd = false; }
+  // The interstitial's shared state outlives a world; the next test starts without it.
+  ~ShellTest() override {
+    InterstitialAdScript::iAd = false;
+    InterstitialAdScript::_interstitialAd.reset();
+  }
 
   // Opens the title scene as the application does and lets it start.
   void openTitle() {
