@@ -148,7 +148,8 @@ void registerDeviceBehaviours(Registry& registry) {
       .op("Loading", &Laptop::Loading)
       .op("PC", &Laptop::PC);
 
-  registry.add<Tablet>("Tablet").field("obj", &Tablet::obj).op("O2Hint", &Tablet::O2Hint);
+  // The tablet starts its cycle by itself; it has no operation to bind.
+  registry.add<Tablet>("Tablet").field("obj", &Tablet::obj);
 }
 
 }  // namespace ff

@@ -1,4 +1,5 @@
 #include "DeviceScene.h"
+#include "exploration/SubCamera2.h"
 #include "puzzles/Laptop.h"
 #include "shell/SoundKeys.h"
 
@@ -49,6 +50,36 @@ TEST_F(LaptopTest, LoadingRunsItsStepsOnTheClockAndGivesBackTheBackButtonAtTheEn
   EXPECT_TRUE(backButtonOn());
   EXPECT_NEAR(object("LoadingPanel/Bar").localPosition().x, 0.0f, 1e-4f);
   EXPECT_NEAR(object("LoadingPanel/Bar").localScale().x, 0.8f, 1e-4f);
+}
+
+// The desk's close-up starts the loading itself when the flash drive goes in.
+TEST(LaptopInDeskCloseUpTest, InsertingTheFlashDriveRunsTheLoadingToItsEnd) {
+  test::TestWorld w;
+  registerGameBehaviours(registry());
+  w->device().setScreenSize(1000, 1000);
+  w.loadText(scene({hubObjects(), R"({"name": "RoomCloseUp", "components": [{"type": "Camera"}]})",
+                    R"({"name": "DeskCloseUp", "components": [{"type": "Camera"},
+                        {"type": "SubCamera2", "subcamera": "RoomCloseUp", "subcamera2Ray": "DeskCloseUp"}]})",
+                    R"({"name": "Laptop", "position": [0, 0, 5], "components": [{"type": "BoxCollider"},
+                        {"type": "Laptop", "loadingPanel": "LoadingPanel", "elevatorView": "ElevatorView"}],
+                       "children": [{"name": "SetFlashDrive", "layer": 2}]})",
+                    R"({"name": "LoadingPanel", "layer": 2})", R"({"name": "ElevatorView", "layer": 2})"}));
+  w.frames(1);
+  w->find("DeskCloseUp")->getComponent<SubCamera2>()->Zoom();
+  auto& back = *w->find("BackButton")->getComponent<Button>();
+  back.interactable = true;
+  w.save().item_FlashDrive = true;
+  ItemListCameraController::instance->itemListBtn[2] = true;
+  w.tap("Laptop");
+  ASSERT_TRUE(w.save().C_SetFlashDrive);
+  EXPECT_FALSE(back.interactable);
+  w.seconds(3.2);
+  EXPECT_FALSE(back.interactable);
+  EXPECT_EQ(w->find("ElevatorView")->layer(), 2);
+  w.seconds(0.15);
+  EXPECT_TRUE(back.interactable);
+  EXPECT_EQ(w->find("ElevatorView")->layer(), 0);
+  EXPECT_EQ(w.sounds().count(sound::Kettei8), 1u);
 }
 
 }  // namespace
