@@ -1,191 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "LockScene.h"
-#include "exploration/SwitchObject.h"
+#include "DialLockCases.h"
 #include "shell/SoundKeys.h"
 
 namespace ff::locktest {
 namespace {
-
-// One dial lock with a single dial "Dial" bound to its tap operation, and its panel "Panel".
-struct LockCase {
-  const char* dialClass;
-  const char* panelClass;
-  const char* op;
-  json dialComponents;   // the display the dial drives
-  json dialFields;       // besides its close-up and its panel
-  const char* panelRef;  // the dial's field for its panel; empty for the polled locks
-  json panelFields;
-  int taps;  // from the start value to the answer
-  const char* flag;
-  bool SaveData::*flagMember;
-  std::vector<bool SaveData::*> clues;
-  int cycle;  // taps that bring the dial round to the same value
-};
-
-const json kColourDisplay = json::array({{{"type", "MeshRenderer"}, {"color", {0.5, 0.5, 0.5, 1}}}});
-const json kDigitDisplay = json::array({{{"type", "TextMesh"}, {"text", "0"}}});
-
-std::vector<LockCase> elevenLocks() {
-  const json colour = {{"material", "Dial"}, {"Collider", "Dial"}};
-  const json digit = {{"numberText", "Dial"}, {"Collider", "Dial"}};
-  const json colourPanel = {
-      {"correctAnswer", {2}}, {"colorDials", {"Dial"}}, {"subcamera", "CloseUpShowing"}};
-  const json digitPanel = {
-      {"correctAnswer", {3}}, {"numberDials", {"Dial"}}, {"subcamera", "CloseUpShowing"}};
-  return {
-      {"BoxFormCDial",
-       "BoxFormCPanel",
-       "ChangeColor",
-       kColourDisplay,
-       colour,
-       "Panel",
-       colourPanel,
-       2,
-       "C_Color",
-       &SaveData::C_Color,
-       {},
-       5},
-      {"BoxFormCDial2",
-       "BoxFormCPanel2",
-       "ChangeColor",
-       kColourDisplay,
-       colour,
-       "Panel",
-       colourPanel,
-       2,
-       "C_Color2",
-       &SaveData::C_Color2,
-       {},
-       4},
-      {"BoxFormNDial",
-       "BoxFormNPanel",
-       "ChangeNumber",
-       kDigitDisplay,
-       digit,
-       "Panel",
-       digitPanel,
-       3,
-       "C_Number",
-       &SaveData::C_Number,
-       {&SaveData::C_Blockade},
-       10},
-      {"BoxFormNDial1",
-       "BoxFormNPanel1",
-       "ChangeNumber",
-       kDigitDisplay,
-       digit,
-       "Panel",
-       digitPanel,
-       3,
-       "C_NumberF",
-       &SaveData::C_NumberF,
-       {&SaveData::C_SetBattery1, &SaveData::C_SetBattery2, &SaveData::C_SetCalendar,
-        &SaveData::C_BlackLightOn},
-       10},
-      {"BoxFormNDial2",
-       "BoxFormNPanel2",
-       "ChangeNumber",
-       kDigitDisplay,
-       digit,
-       "Panel",
-       digitPanel,
-       3,
-       "C_Number2",
-       &SaveData::C_Number2,
-       {&SaveData::C_N2Hint, &SaveData::C_N2HintBook},
-       10},
-      {"BoxFormNDial3",
-       "BoxFormNPanel3",
-       "ChangeNumber",
-       kDigitDisplay,
-       digit,
-       "Panel",
-       digitPanel,
-       3,
-       "C_Number3",
-       &SaveData::C_Number3,
-       {&SaveData::C_N3Hint},
-       10},
-      {"ColorDial",
-       "ColorPanel",
-       "ChangeColor",
-       kColourDisplay,
-       colour,
-       "",
-       {{"correctAnswer", {2}}, {"colorDials", {"Dial"}}},
-       2,
-       "C_Color",
-       &SaveData::C_Color,
-       {},
-       4},
-      {"NumberDial",
-       "NumberPanel",
-       "ChangeNumber",
-       kDigitDisplay,
-       digit,
-       "",
-       {{"correctAnswer", {3}}, {"numberDials", {"Dial"}}},
-       3,
-       "C_Number",
-       &SaveData::C_Number,
-       {},
-       10},
-      {"CharacterInputDial",
-       "CharacterInputPanel",
-       "ChangeCharacter",
-       json::array({{{"type", "TextMesh"}, {"text", "A"}}}),
-       {{"text", "Dial"}},
-       "panel",
-       {{"answer", {"E"}}, {"text", {"Dial"}}, {"dialCollider", {"Dial"}}, {"subcamera", "CloseUpShowing"}},
-       2,
-       "C_CI",
-       &SaveData::C_CI,
-       {&SaveData::C_CIHint},
-       8},
-      {"PositionDial",
-       "PositionPanel",
-       "Move",
-       json::array(),
-       {{"button", "Slider"}, {"vector3", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}},
-       "positionPanel",
-       {{"correctAnswer", {0}}, {"positionDials", {"Dial"}}},
-       2,
-       "C_Position",
-       &SaveData::C_Position,
-       {},
-       3},
-      {"RotationDial",
-       "RotationPanel",
-       "Rot",
-       json::array(),
-       {{"rotObject", "Hand"}, {"boxCollider", "Dial"}},
-       "panel",
-       {{"correctAnswer", {5}}, {"rotationDials", {"Dial"}}},
-       2,
-       "C_Rotation",
-       &SaveData::C_Rotation,
-       {},
-       6},
-  };
-}
-
-json lockObjects(const LockCase& c, const json& panelOverrides = json::object(),
-                 const json& dialOverrides = json::object()) {
-  json dial = c.dialFields;
-  dial["type"] = c.dialClass;
-  dial["subCamera"] = "CloseUpShowing";
-  if (std::string(c.panelRef) != "") dial[c.panelRef] = "Panel";
-  for (auto& [k, v] : dialOverrides.items()) dial[k] = v;
-  json components = c.dialComponents;
-  components.push_back(dial);
-  json panel = c.panelFields;
-  panel["type"] = c.panelClass;
-  for (auto& [k, v] : panelOverrides.items()) panel[k] = v;
-  return json::array({tapPart("Dial", 0, "Dial", std::string(c.dialClass) + "." + c.op, components),
-                      object("Panel", {panel}), object("Slider"), object("Hand")});
-}
 
 class DialLockTest : public LockSceneTest {
  protected:
@@ -229,15 +49,15 @@ TEST_F(DialLockTest, AClueGatedLockSolvesOnlyAtADialStepAfterItsClueIsFound) {
     std::vector<bool SaveData::*> enough;
   };
   const std::vector<Gate> gates{
-      {2, {}, {&SaveData::C_Blockade}},
+      {kNumberBlockade, {}, {&SaveData::C_Blockade}},
       {3,
        {&SaveData::C_SetBattery1, &SaveData::C_SetBattery2, &SaveData::C_SetCalendar},
        {&SaveData::C_BlackLightOn}},
-      {4, {&SaveData::C_N2Hint}, {&SaveData::C_N2HintBook}},
-      {4, {&SaveData::C_N2HintBook}, {&SaveData::A_Number2}},
-      {5, {}, {&SaveData::C_N3Hint}},
-      {5, {}, {&SaveData::A_Number3}},
-      {8, {}, {&SaveData::C_CIHint}},
+      {kNumberIceBox, {&SaveData::C_N2Hint}, {&SaveData::C_N2HintBook}},
+      {kNumberIceBox, {&SaveData::C_N2HintBook}, {&SaveData::A_Number2}},
+      {kNumberShutter, {}, {&SaveData::C_N3Hint}},
+      {kNumberShutter, {}, {&SaveData::A_Number3}},
+      {kLetter, {}, {&SaveData::C_CIHint}},
   };
   const auto locks = elevenLocks();
   for (const Gate& g : gates) {
@@ -260,7 +80,7 @@ TEST_F(DialLockTest, AClueGatedLockSolvesOnlyAtADialStepAfterItsClueIsFound) {
 
 TEST_F(DialLockTest, ARowMatchesOnlyWhenEveryDialShowsItsEntry) {
   // Two dials; the second stays on 0. The answer's second entry decides.
-  const LockCase c = elevenLocks()[0];
+  const LockCase c = elevenLocks()[kColour5];
   for (int second : {0, 1}) {
     SCOPED_TRACE(second);
     freshWorld();
@@ -285,9 +105,9 @@ TEST_F(DialLockTest, ColourDialsRunThroughTheirColoursAndBackToWhite) {
     std::vector<Color> afterEachTap;
   };
   const auto locks = elevenLocks();
-  for (const Case& k : std::vector<Case>{{0, {red, blue, green, magenta, white, red}},
-                                         {1, {red, blue, green, white, red}},
-                                         {6, {red, blue, green, white, red}}}) {
+  for (const Case& k : std::vector<Case>{{kColour5, {red, blue, green, magenta, white, red}},
+                                         {kColour4, {red, blue, green, white, red}},
+                                         {kPolledColour, {red, blue, green, white, red}}}) {
     const LockCase& c = locks[k.lock];
     SCOPED_TRACE(c.dialClass);
     freshWorld();
@@ -305,7 +125,8 @@ TEST_F(DialLockTest, ColourDialsRunThroughTheirColoursAndBackToWhite) {
 
 TEST_F(DialLockTest, NumberDialsCountUpToNineAndWrapToZero) {
   const auto locks = elevenLocks();
-  for (std::size_t lock : {2u, 3u, 4u, 5u, 7u}) {
+  for (std::size_t lock : std::vector<std::size_t>{kNumberBlockade, kNumberBlackLight, kNumberIceBox,
+                                                   kNumberShutter, kPolledNumber}) {
     const LockCase& c = locks[lock];
     SCOPED_TRACE(c.dialClass);
     freshWorld();
@@ -320,7 +141,7 @@ TEST_F(DialLockTest, NumberDialsCountUpToNineAndWrapToZero) {
 }
 
 TEST_F(DialLockTest, TheLetterDialCyclesItsEightLettersAndLeavesAnyOtherTextAlone) {
-  const LockCase c = elevenLocks()[8];
+  const LockCase c = elevenLocks()[kLetter];
   load(lockObjects(c, {{"answer", {"?"}}}));
   std::string seen;
   for (int i = 0; i < 9; ++i) {
@@ -336,7 +157,7 @@ TEST_F(DialLockTest, TheLetterDialCyclesItsEightLettersAndLeavesAnyOtherTextAlon
 }
 
 TEST_F(DialLockTest, ThePositionDialMovesItsSliderThroughThreeStopsAndClicksOnEveryTap) {
-  const LockCase c = elevenLocks()[9];
+  const LockCase c = elevenLocks()[kPosition];
   load(lockObjects(c, {{"correctAnswer", {99}}}));
   const GameObject& slider = find("Slider");
   std::vector<float> xs;
@@ -349,7 +170,7 @@ TEST_F(DialLockTest, ThePositionDialMovesItsSliderThroughThreeStopsAndClicksOnEv
 }
 
 TEST_F(DialLockTest, APositionDialOffItsStopsNeverMovesButStillClicks) {
-  const LockCase c = elevenLocks()[9];
+  const LockCase c = elevenLocks()[kPosition];
   load(lockObjects(c, {{"correctAnswer", {99}}}, {{"number", 7}}));
   find("Slider").setLocalPosition({5, 5, 5});
   tapDial(3);
@@ -358,7 +179,7 @@ TEST_F(DialLockTest, APositionDialOffItsStopsNeverMovesButStillClicks) {
 }
 
 TEST_F(DialLockTest, TheClockHandTurnsThroughTheOddHours) {
-  const LockCase c = elevenLocks()[10];
+  const LockCase c = elevenLocks()[kClockHand];
   load(lockObjects(c, {{"correctAnswer", {99}}}));
   for (float hour : {3, 5, 7, 9, 11, 1}) {
     tapDial(1);
@@ -370,7 +191,7 @@ TEST_F(DialLockTest, TheClockHandTurnsThroughTheOddHours) {
 }
 
 TEST_F(DialLockTest, AClockHandOnAnEvenHourNeverTurnsYetEachTapRunsTheCheck) {
-  const LockCase c = elevenLocks()[10];
+  const LockCase c = elevenLocks()[kClockHand];
   load(lockObjects(c, {{"correctAnswer", {2}}}, {{"rot", 2}}));
   tapDial(1);
   EXPECT_EQ(played(sound::turning_a_lock2), 0u);
@@ -385,15 +206,15 @@ TEST_F(DialLockTest, WhileTheCloseUpIsClosedEachDialReactsAsItsKindDoes) {
     bool sounds;  // its click plays
   };
   const auto locks = elevenLocks();
-  for (const Case& k : std::vector<Case>{{0, false, false},
-                                         {1, false, false},
-                                         {2, true, false},
-                                         {3, true, false},
-                                         {4, true, false},
-                                         {5, true, false},
-                                         {8, false, false},
-                                         {9, true, true},
-                                         {10, false, false}}) {
+  for (const Case& k : std::vector<Case>{{kColour5, false, false},
+                                         {kColour4, false, false},
+                                         {kNumberBlockade, true, false},
+                                         {kNumberBlackLight, true, false},
+                                         {kNumberIceBox, true, false},
+                                         {kNumberShutter, true, false},
+                                         {kLetter, false, false},
+                                         {kPosition, true, true},
+                                         {kClockHand, false, false}}) {
     const LockCase& c = locks[k.lock];
     SCOPED_TRACE(c.dialClass);
     freshWorld();
@@ -408,7 +229,7 @@ TEST_F(DialLockTest, WhileTheCloseUpIsClosedEachDialReactsAsItsKindDoes) {
 
 TEST_F(DialLockTest, APolledDialTakesTapsOnlyWhileItsCloseUpShowsAndTheLockIsOpen) {
   const auto locks = elevenLocks();
-  for (std::size_t lock : {6u, 7u}) {
+  for (std::size_t lock : std::vector<std::size_t>{kPolledColour, kPolledNumber}) {
     const LockCase& c = locks[lock];
     SCOPED_TRACE(c.dialClass);
     freshWorld();
@@ -434,7 +255,7 @@ TEST_F(DialLockTest, SolvedPolledPanelsSlideAwayOverThreeSeconds) {
     std::size_t lock;
     Vec3 to;
   };
-  for (const Case& k : std::vector<Case>{{6, {3, 1.25f, 3}}, {7, {0, 1, 3}}}) {
+  for (const Case& k : std::vector<Case>{{kPolledColour, {3, 1.25f, 3}}, {kPolledNumber, {0, 1, 3}}}) {
     const LockCase& c = locks[k.lock];
     SCOPED_TRACE(c.panelClass);
     freshWorld();
