@@ -412,7 +412,7 @@ struct Renderer::Impl {
       const Vec3 p = mesh->vertices[i];
       const Vec3 n = i < mesh->normals.size() ? mesh->normals[i] : Vec3{0, 1, 0};
       const Vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vec2{0, 0};
-      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, 1.0f - uv.y});
+      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);

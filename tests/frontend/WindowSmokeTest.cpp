@@ -1,0 +1,133 @@
+#if defined(FF_HAS_FRONTEND) && defined(FF_GAME_BINARY)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/game/Game.h"
+
+namespace ff {
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::array<std::uint8_t, 3> at(int x, int y) const {  // y from the top
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+};
+
+std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// Reads the screenshots the game writes (RGBA, stored deflate blocks); anything else is refused.
+std::optional<Picture> readScreenshot(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 33) return std::nullopt;
+  Picture p;
+  p.width = static_cast<int>(be32(bytes, 16));
+  p.height = static_cast<int>(be32(bytes, 20));
+  std::vector<std::uint8_t> z;
+  for (std::size_t at = 8; at + 8 <= bytes.size();) {
+    const std::uint32_t length = be32(bytes, at);
+    const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    if (type == "IDAT")
+      z.insert(z.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    at += 12 + length;
+  }
+  std::vector<std::uint8_t> raw;
+  for (std::size_t at = 2; at + 5 <= z.size();) {
+    const bool last = (z[at] & 1) != 0;
+    if ((z[at] & 6) != 0) return std::nullopt;
+    const std::size_t length = z[at + 1] | (std::size_t{z[at + 2]} << 8);
+    raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5),
+               z.begin() + static_cast<std::ptrdiff_t>(at + 5 + length));
+    at += 5 + length;
+    if (last) break;
+  }
+  const std::size_t row = static_cast<std::size_t>(p.width) * 4;
+  if (raw.size() != (row + 1) * static_cast<std::size_t>(p.height)) return std::nullopt;
+  for (int y = 0; y < p.height; ++y) {
+    const auto start = raw.begin() + static_cast<std::ptrdiff_t>((row + 1) * static_cast<std::size_t>(y) + 1);
+    p.rgba.insert(p.rgba.end(), start, start + static_cast<std::ptrdiff_t>(row));
+  }
+  return p;
+}
+
+std::size_t colourCount(const Picture& p) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < p.rgba.size(); i += 4)
+    colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) | p.rgba[i + 2]);
+  return colours.size();
+}
+
+template <class Predicate>
+std::size_t countPixels(const Picture& p, Predicate predicate) {
+  std::size_t n = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) n += predicate(p.at(x, y)) ? 1 : 0;
+  return n;
+}
+
+// Runs the game's real window on a virtual display for a few frames and looks at what it drew.
+class WindowSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    dir = std::filesystem::temp_directory_path() /
+          ("ff-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+  }
+  // Under Xvfb, or with SDL's offscreen driver (Mesa's GL ES without any X server).
+  Picture run(bool xvfb, const std::string& environment, const std::string& arguments, const std::string& shot) {
+    const std::string launcher = xvfb ? "xvfb-run -a " : "SDL_VIDEODRIVER=offscreen ";
+    const std::string command = environment + " FF_SCREENSHOT='" + (dir / shot).string() + "' ALSOFT_DRIVERS=null " +
+                                launcher + "'" FF_GAME_BINARY "' --data-dir '" +
+                                (dir / "data").string() + "' " + arguments + " > '" + (dir / "log").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir / "log");
+    const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 0) << output;
+    auto picture = readScreenshot((dir / shot).string());
+    if (!picture) {
+      ADD_FAILURE() << "no screenshot " << shot << "\n" << output;
+      return {};
+    }
+    return *picture;
+  }
+  std::filesystem::path dir;
+};
+
+// One test, so that two virtual displays are never started at once (xvfb-run -a can race).
+TEST_F(WindowSmokeTest, TheSmokeSceneShowsWhatItShouldAndTheGameOpensOnItsTitle) {
+  const std::string content = std::string(FF_SOURCE_DIR) + "/tests/frontend/content";
+  const Picture p = run(true, "FF_FRAMES=3", "--content '" + content + "'", "scene.png");
+  ASSERT_EQ(p.width, 540);
+  ASSERT_EQ(p.height, 960);
+  EXPECT_GT(colourCount(p), 200u);  // shading, text edges and multisampled edges
+  // The magenta wall on layer 2 stands right in front of the camera: not one pixel of it shows.
+  EXPECT_EQ(countPixels(p, [](auto c) { return c[0] > 200 && c[1] < 60 && c[2] > 200; }), 0u);
+  EXPECT_GT(countPixels(p, [](auto c) { return c[0] > 150 && c[1] < 70 && c[2] < 60; }), 2000u);  // the red box
+  // The marker ring over the close-up picture at the lower left.
+  EXPECT_GT(countPixels(p, [](auto c) { return c[0] > 220 && c[1] < 80 && c[2] < 60; }), 300u);
+
+  // The game itself, from its title scene: not blank, and not the smoke scene.
+  const Picture title = run(false, "FF_FRAMES=5", "", "title.png");
+  ASSERT_EQ(title.width, 540);
+  EXPECT_GT(colourCount(title), 10u);
+  EXPECT_NE(title.rgba, p.rgba);
+}
+
+}  // namespace
+}  // namespace ff
+#endif
