@@ -18,6 +18,8 @@ namespace ff {
 
 namespace {
 
+using namespace order;
+
 constexpr std::array<std::string_view, 5> kNotes{sound::MarimbaC4, sound::MarimbaD4, sound::MarimbaE4,
                                                  sound::MarimbaF4, sound::MarimbaG4};
 

@@ -15,6 +15,8 @@ namespace ff {
 
 namespace {
 
+using namespace order;
+
 // Rows: `count` before, 0 to 4, then any other. Columns: Button0 to Button4.
 constexpr OrderTable<5, 6> kTransitions{{
     {to(1), to(0), to(0), to(0), to(0)},

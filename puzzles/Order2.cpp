@@ -14,6 +14,8 @@ namespace ff {
 
 namespace {
 
+using namespace order;
+
 enum Column { kRight, kLeft };
 
 // Rows: `num` before, 0 to 5, then any other. Columns: Right, Left. The order is right, right,

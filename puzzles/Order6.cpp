@@ -13,6 +13,8 @@ namespace ff {
 
 namespace {
 
+using namespace order;
+
 enum Column { kUL, kUR, kLL, kLR };
 
 // Rows: `count` before, 0 to 5, then any other. Columns: UL0Button, UR1Button, LL2Button, LR3Button.

@@ -12,6 +12,8 @@ namespace ff {
 
 namespace {
 
+using namespace order;
+
 enum Column { kLeft, kCenter, kRight };
 
 // Rows: the state before (0 = no mark, k = mark k - 1 true). Columns: LeftButton, CenterButton, RightButton.
@@ -53,7 +55,8 @@ void OrderPanel::RightButton() {
 void OrderPanel::press(int column) {
   audio().playSE(sound::PButton, 1, 0, 1);
   const int before = state();
-  const OrderStep& step = kTransitions[static_cast<std::size_t>(before)][static_cast<std::size_t>(column)];
+  const order::OrderStep& step =
+      kTransitions[static_cast<std::size_t>(before)][static_cast<std::size_t>(column)];
   if (step.solve) solve();
   setState(counterAfter(step, before, true));
 }

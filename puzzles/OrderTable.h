@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 
-namespace ff {
+// The order puzzles' transition tables, one row per progress value and one column per operation.
+namespace ff::order {
 
 // One cell of an order puzzle's transition table: where a tap takes the progress counter.
 struct OrderStep {
@@ -46,4 +47,4 @@ constexpr int counterAfter(const OrderStep& step, int counter, bool solved) {
   return step.next == OrderStep::kUnchanged ? counter : step.next;
 }
 
-}  // namespace ff
+}  // namespace ff::order
