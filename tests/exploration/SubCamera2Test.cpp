@@ -354,7 +354,7 @@ TEST_F(SubCamera2Test, FlashDriveInTheLaptopMakesTheThirdFloorAvailableAndStarts
   EXPECT_TRUE(backOn());
 }
 
-TEST_F(SubCamera2Test, GearPlacingPutsInTheCarriedGearsAndEndsTheSelection) {
+TEST(SubCamera2Gears, PlacingPutsInTheCarriedGearsAndEndsTheSelection) {
   struct Case {
     std::vector<const char*> carried;
     std::vector<const char*> alreadyPlaced;
@@ -436,7 +436,7 @@ TEST_F(SubCamera2Test, GearSequenceTurnsTheWallStepByStep) {
   EXPECT_TRUE(backOn());
 }
 
-TEST_F(SubCamera2Test, CalendarGoesUpAndLightsTheCircleOnlyUnderTheBlackLight) {
+TEST(SubCamera2Calendar, GoesUpAndLightsTheCircleOnlyUnderTheBlackLight) {
   for (const bool lit : {false, true}) {
     SCOPED_TRACE(lit);
     CloseUpFixture f;
