@@ -420,7 +420,9 @@ void SubCameraController::start() {
 }
 
 void SubCameraController::update() {
-  const bool showing = subcamera != nullptr && subcamera->activeInHierarchy();
+  // While the slider show has the room view on screen, this close-up's camera is off and it is not showing.
+  const bool showing = subcamera != nullptr && subcamera->activeInHierarchy() &&
+                       (subcameraRay == nullptr || subcameraRay->enabled());
   // A release whose press happened on another level (a deeper close-up backing out to this one in
   // the same frame) is not a tap in this close-up.
   if (input().pointerDown()) pressedWhileShowing_ = showing;

@@ -635,8 +635,10 @@ TEST_F(CloseUpTest, TheMicrowaveDoorOpensOnceAndTheMicrowaveRunsStepByStep) {
 
 TEST_F(CloseUpTest, TheSliderShowsTheCabinetMovingInTheRoomViewThenStandsAtRoomS) {
   GameObject& slider = prop("Slider");
+  prop("PlusDriver", {0.6f, 0, 0});
   w.save().C_Lid5 = true;
   open();
+  const Vec2 driverPoint = *w->eventSystem().tapPointFor(*w->find("PlusDriver"));
   tap("Slider");
   EXPECT_TRUE(w.save().C_Slider);
   EXPECT_TRUE(savedFlag("C_Slider"));
@@ -659,6 +661,8 @@ TEST_F(CloseUpTest, TheSliderShowsTheCabinetMovingInTheRoomViewThenStandsAtRoomS
   at(1.65);
   expectNear(inventory->GearLid->localPosition(), {0, -0.29f, -0.08f});
   at(3.6);
+  w.tapAt(driverPoint);
+  EXPECT_FALSE(w.save().item_Driver) << "the close-up is off screen during the show";
   EXPECT_GT(inventory->Cabinet->localPosition().x, 0.5f);
   EXPECT_LT(inventory->Cabinet->localPosition().x, 2.4f);
   at(5.55);
