@@ -122,7 +122,8 @@ void AnswerButton::onEnable() {
 void AnswerButton::AnswerButtonClick() {
   const SaveData& save = SaveData::Instance();
   const std::size_t row = currentPuzzle(save);
-  if (singlePageAnswer(row)) setActive(nextButton, false);
+  // Gear4's one-page answer has no next page; the button comes back for the next answer.
+  setActive(nextButton, !singlePageAnswer(row));
   if (save.*(kProgressOrder[row].answerFlag)) {
     setActive(MenuCanvas, false);
     setActive(AnswerCanvas, true);

@@ -105,7 +105,8 @@ void HintButton::onEnable() {
 void HintButton::HintButtonClick() {
   const SaveData& save = SaveData::Instance();
   const std::size_t row = currentPuzzle(save);
-  if (singlePageHint(row)) setActive(nextButton, false);
+  // One-page hints have no next page; the button comes back for the next hint that has one.
+  setActive(nextButton, !singlePageHint(row));
   if (save.*(kProgressOrder[row].hintFlag)) {
     setActive(MenuCanvas, false);
     setActive(HintCanvas, true);

@@ -120,6 +120,17 @@ TEST_F(AnswerButtonTest, Gear4HidesTheNextButtonAndIsPassedOverByIt) {
   EXPECT_EQ(next().page, "WBolt3A0");
   s.answer->AnswerImage->picture = "WGear4A0";
   EXPECT_EQ(next().page, "WGear4A0");
+
+  // Gear4's click hides the button again; the next answer of more than one page brings it back.
+  s.reopenMenu();
+  s.w.press("AnswerMenuButton");
+  ASSERT_FALSE(s.shown("AnswerNext"));
+  s.w.save().C_Gear4 = true;
+  s.w.save().H_SetGears = true;
+  s.w.save().A_SetGears = true;
+  s.reopenMenu();
+  s.w.press("AnswerMenuButton");
+  EXPECT_TRUE(s.shown("AnswerNext"));
 }
 
 TEST_F(AnswerButtonTest, ChangeAnswerUnlocksTheNextRowNeitherDoneNorUnlocked) {

@@ -12,7 +12,11 @@
 #include "hints/HintButton.h"
 #include "hints/HintRuns.h"
 #include "hints/ProgressOrder.h"
+#include "platform/BuildSettings.h"
 #include "state/SaveData.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace ff {
 namespace {
@@ -183,6 +187,17 @@ TEST(Catalogues, EveryAnswerRunEndsWithTheRowsMarker) {
     EXPECT_TRUE(visible);
     EXPECT_EQ(run.steps.back().leave.place, rowMarker);
   }
+}
+
+// The game's picture catalogue draws every page the viewers can show.
+TEST(Catalogues, EveryPageIsAPictureOfTheGame) {
+  std::ifstream file(std::string(build::kSourceDir) + "/content/pictures.json");
+  ASSERT_TRUE(file) << "content/pictures.json";
+  const nlohmann::json pictures = nlohmann::json::parse(file).at("pictures");
+  for (const HintRun& run : hintRuns())
+    for (std::string_view page : run.pages) EXPECT_TRUE(pictures.contains(page)) << page;
+  for (const AnswerRun& run : answerCatalogue())
+    for (const AnswerStep& step : run.steps) EXPECT_TRUE(pictures.contains(step.page)) << step.page;
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ TEST_F(HintButtonTest, ANewGameOpensThePromptForTheFirstPuzzleWithoutTheNextButt
 }
 
 TEST_F(HintButtonTest, AnUnlockedHintOpensTheViewInPlaceOfTheMenu) {
+  s.w.press("HintMenuButton");  // row 1 has one page: the next button goes
+  s.object("HintButtonCanvas").setActive(false);
   s.solveBefore(3);
   s.w.save().H_Color2 = true;
   s.w.press("HintMenuButton");
