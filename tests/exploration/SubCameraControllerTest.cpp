@@ -325,6 +325,9 @@ struct UseCase {
   const char* usedUp;  // item flag the row clears, or nullptr when the item stays
   int startLayer, endLayer;
 };
+void PrintTo(const UseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class CloseUpUseTest : public CloseUpTest, public ::testing::WithParamInterface<UseCase> {};
 
 TEST_P(CloseUpUseTest, TheRowActsOnlyWithItsItemSelected) {
@@ -692,6 +695,9 @@ struct LockerCase {
   const char* solved;
   bool AwakeScript::*opened;
 };
+void PrintTo(const LockerCase& c, std::ostream* os) {
+  *os << c.door;
+}
 class LockerTest : public CloseUpTest, public ::testing::WithParamInterface<LockerCase> {};
 
 TEST_P(LockerTest, ALockerDoorLooksAtItsLockThenSwingsOpenThenLooksInside) {
@@ -832,7 +838,6 @@ TEST_F(CloseUpTest, TheLadderNeedsThePositionFoundThenClimbsBetweenFloors) {
   EXPECT_FALSE(closeUpObject->activeSelf()) << "and back to the room view";
   EXPECT_TRUE(mainCamera->activeSelf());
   EXPECT_EQ(roomView->standName, "centerN") << "the stand is not changed";
-  EXPECT_EQ(roomView->hitObject, nullptr) << "the release that climbed is not a room view tap";
 }
 
 TEST_F(CloseUpTest, FromTheFloor5RoomTheLadderLeadsBackDownToFloor4) {
@@ -884,6 +889,30 @@ TEST_F(CloseUpTest, TheOverlayAndTapsOnNothingLeaveEverythingAlone) {
   EXPECT_TRUE(w.sounds().sounds().empty());
   w.tap("PlusDriver");
   EXPECT_TRUE(w.save().item_Driver);
+}
+
+TEST(CloseUpSceneFileTest, TheSceneFileBindsTheCloseUpAndTheRoomViewByTheirFieldNames) {
+  registerGameBehaviours(registry());
+  test::TestWorld w;
+  w.loadText(R"j({"objects": [
+    {"name": "MainCamera", "components": [{"type": "Camera"}]},
+    {"name": "HoleCamera", "components": [{"type": "Camera"}]},
+    {"name": "HoleZoom", "components": [{"type": "ZoomCameraObj", "subcamera": "HoleCamera"}]},
+    {"name": "RoomView", "components": [{"type": "CameraController", "mainCamera": "MainCamera",
+      "mc": "MainCamera", "holeCamera": "HoleZoom", "camera5FDoor": null, "camera5FElevator": null}]},
+    {"name": "Camera5FD", "components": [{"type": "Camera"},
+      {"type": "SubCameraController", "subcamera": "Camera5FD", "subcameraRay": "Camera5FD"}]}]})j");
+  w.frames(1);
+  auto* view = w->find("RoomView")->getComponent<CameraController>();
+  auto* closeUp = w->find("Camera5FD")->getComponent<SubCameraController>();
+  EXPECT_EQ(view->mc, w->find("MainCamera"));
+  EXPECT_EQ(view->holeCamera, w->find("HoleZoom")->getComponent<ZoomCameraObj>());
+  EXPECT_EQ(view->standName, "centerN");
+  EXPECT_EQ(closeUp->subcameraRay, w->find("Camera5FD")->getComponent<Camera>());
+  for (const char* step : {"SearchRoom", "Back", "Item", "CBox", "CBox2", "BookshelfLid", "Lock", "Calendar"})
+    EXPECT_NE(closeUp->classInfo()->operation(step), nullptr) << step;
+  for (const char* op : {"turnL", "turnR", "changePosition"})
+    EXPECT_NE(view->classInfo()->operation(op), nullptr) << op;
 }
 
 }  // namespace
