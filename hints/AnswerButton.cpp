@@ -164,6 +164,8 @@ void AnswerButton::NextButton() {
 void AnswerButton::applyMarker(const Marker& marker) {
   Size = {marker.width, marker.height};
   Pos = {marker.x, marker.y, 0.0f};
+  // A viewer whose object has not started yet (an inactive view) still places the marker.
+  if (rectTransform == nullptr && Circle != nullptr) rectTransform = Circle->getComponent<RectTransform>();
   if (rectTransform == nullptr) return;
   rectTransform->sizeDelta = Size;
   // The marker is anchored at its parent's centre, so its anchored position is its local position.
