@@ -4,7 +4,8 @@
 
 namespace ff {
 
-AdScreen::AdScreen(std::function<double()> clock, AdOutcome outcome) : clock_(clock), service_(clock, outcome) {}
+AdScreen::AdScreen(std::function<double()> clock, AdOutcome outcome)
+    : clock_(clock), service_(clock, outcome) {}
 
 std::shared_ptr<BannerAd> AdScreen::createBanner(std::string_view unitId, BannerPosition position) {
   auto banner = service_.createBanner(unitId, position);
@@ -24,8 +25,9 @@ bool AdScreen::bannerShowing(BannerPosition position) const {
 std::optional<AdScreen::FullScreenCard> AdScreen::fullScreenCard() const {
   if (!service_.isShowingFullScreenAd() || service_.shows().empty()) return std::nullopt;
   const auto& show = service_.shows().back();
-  const double length = service_.outcome(show.format) == AdOutcome::Close ? SimulatedAdService::kEarlyCloseAfter
-                                                                          : SimulatedAdService::kRewardAfter;
+  const double length = service_.outcome(show.format) == AdOutcome::Close
+                            ? SimulatedAdService::kEarlyCloseAfter
+                            : SimulatedAdService::kRewardAfter;
   const double left = length - (clock_() - show.time);
   return FullScreenCard{show.format, std::max(0, static_cast<int>(std::ceil(left - 1e-9)))};
 }

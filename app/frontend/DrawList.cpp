@@ -19,12 +19,14 @@ float groupAlphaAbove(const GameObject* object) {
   return alpha;
 }
 
-void collectUi(const GameObject& object, float parentAlpha, float scale, bool isCanvasRoot, std::vector<UiItem>& out) {
+void collectUi(const GameObject& object, float parentAlpha, float scale, bool isCanvasRoot,
+               std::vector<UiItem>& out) {
   if (!object.activeInHierarchy()) return;
   // A nested canvas draws in its own turn, by its own sort order.
   if (!isCanvasRoot && object.getComponent<Canvas>() != nullptr) return;
   float alpha = parentAlpha;
-  if (const auto* group = object.getComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+  if (const auto* group = object.getComponent<CanvasGroup>(); group && group->enabled())
+    alpha *= group->alpha;
   if (alpha <= 0.0f) return;  // nothing below a fully transparent group shows
   if (const auto* rect = object.getComponent<RectTransform>()) {
     const Rect r = rect->screenRect();
@@ -62,7 +64,8 @@ std::vector<const Camera*> camerasInDrawOrder(const World& world) {
   std::vector<const Camera*> cameras;
   for (const Camera* c : world.cameras())
     if (c->isActiveAndEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
@@ -71,7 +74,8 @@ DrawList buildDrawList(const World& world) {
   std::vector<const MeshRenderer*> meshes;
   world.forEachObject([&](const GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    if (const auto* renderer = o.getComponent<MeshRenderer>(); renderer && renderer->enabled() && renderer->mesh)
+    if (const auto* renderer = o.getComponent<MeshRenderer>();
+        renderer && renderer->enabled() && renderer->mesh)
       meshes.push_back(renderer);
   });
   std::vector<const TextMesh*> labels;

@@ -31,9 +31,9 @@ struct UiItem {
   const GameObject* object = nullptr;
   const Image* image = nullptr;
   const Text* text = nullptr;
-  Rect rect;           // screen pixels, origin bottom-left
-  Color color{1.0f};   // the element's colour times the alpha of its groups
-  float scale = 1.0f;  // the canvas scale factor: canvas units to pixels
+  Rect rect;                    // screen pixels, origin bottom-left
+  Color color{1.0f};            // the element's colour times the alpha of its groups
+  float scale = 1.0f;           // the canvas scale factor: canvas units to pixels
   bool disabledButton = false;  // an image of a button that is not interactable
 };
 

@@ -43,13 +43,15 @@ std::string findFontFile(FontFace face) {
         return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/system/fonts/Roboto-Bold.ttf"},
                 "DejaVu Sans:bold"};
       case FontFace::Japanese:
-        return {{"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
-                 "/system/fonts/NotoSansCJK-Regular.ttc"},
-                "IPAGothic"};
+        return {
+            {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+             "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf", "/system/fonts/NotoSansCJK-Regular.ttc"},
+            "IPAGothic"};
       case FontFace::Latin:
         break;
     }
-    return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/system/fonts/Roboto-Regular.ttf"}, "DejaVu Sans"};
+    return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/system/fonts/Roboto-Regular.ttf"},
+            "DejaVu Sans"};
   }();
   for (const char* path : c.paths)
     if (exists(path)) return path;
@@ -62,7 +64,8 @@ std::string findFontFile(FontFace face) {
 
 FontFace faceForFontName(std::string_view fontName, bool bold) {
   std::string lower(fontName);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char ch) { return std::tolower(ch); });
   for (const char* marker : {"ipa", "gothic", "japan", "jp", "ja", "noto sans cjk", "mincho"})
     if (lower.find(marker) != std::string::npos) return FontFace::Japanese;
   return bold ? FontFace::LatinBold : FontFace::Latin;
@@ -91,7 +94,8 @@ Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
   for (FontFace f : {FontFace::Latin, FontFace::LatinBold, FontFace::Japanese}) {
     const auto i = static_cast<std::size_t>(f);
     impl_->files[i] = findFontFile(f);
-    if (impl_->files[i].empty() || FT_New_Face(impl_->library, impl_->files[i].c_str(), 0, &impl_->faces[i]) != 0) {
+    if (impl_->files[i].empty() ||
+        FT_New_Face(impl_->library, impl_->files[i].c_str(), 0, &impl_->faces[i]) != 0) {
       impl_->faces[i] = nullptr;
       impl_->files[i].clear();
     }
@@ -118,9 +122,9 @@ std::string Fonts::describe() const {
 
 GlyphBitmap Fonts::glyph(FontFace face, char32_t character, int pixelSize, FontFace* faceUsed) {
   GlyphBitmap out;
-  const std::array<FontFace, 3> order = face == FontFace::Japanese
-                                            ? std::array{FontFace::Japanese, FontFace::Latin, FontFace::LatinBold}
-                                            : std::array{face, FontFace::Japanese, FontFace::Latin};
+  const std::array<FontFace, 3> order =
+      face == FontFace::Japanese ? std::array{FontFace::Japanese, FontFace::Latin, FontFace::LatinBold}
+                                 : std::array{face, FontFace::Japanese, FontFace::Latin};
   for (FontFace f : order) {
     FT_Face ft = impl_->face(f, pixelSize);
     if (ft == nullptr) continue;

@@ -20,8 +20,8 @@ FontFace faceForFontName(std::string_view fontName, bool bold);
 
 struct GlyphBitmap {
   int width = 0, height = 0;
-  int left = 0, top = 0;  // from the pen position on the baseline to the bitmap's top-left, y up
-  float advance = 0.0f;   // pixels
+  int left = 0, top = 0;             // from the pen position on the baseline to the bitmap's top-left, y up
+  float advance = 0.0f;              // pixels
   std::vector<std::uint8_t> pixels;  // coverage, rows top first
 };
 

@@ -73,7 +73,8 @@ std::optional<std::string> parseTaps(std::string_view text, std::vector<Windowed
 
 std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run) {
   if (const char* frames = environment("FF_FRAMES")) {
-    if (!number(std::string_view(frames), run.frames) || run.frames < 1) return "FF_FRAMES: expected a frame count";
+    if (!number(std::string_view(frames), run.frames) || run.frames < 1)
+      return "FF_FRAMES: expected a frame count";
   }
   if (const char* shots = environment("FF_SHOTS"))
     if (auto error = parseShots(shots, run.shots)) return "FF_SHOTS: " + *error;
@@ -81,9 +82,14 @@ std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run) {
     if (auto error = parseTaps(taps, run.taps)) return "FF_TAPS: " + *error;
   if (const char* size = environment("FF_WINDOW")) {
     const auto parts = split(size, 'x');
-    if (parts.size() != 2 || !number(parts[0], run.width) || !number(parts[1], run.height) || run.width < 16 ||
-        run.height < 16)
+    if (parts.size() != 2 || !number(parts[0], run.width) || !number(parts[1], run.height) ||
+        run.width < 16 || run.height < 16)
       return "FF_WINDOW: expected WIDTHxHEIGHT";
+  }
+  if (const char* quality = environment("FF_QUALITY")) {
+    if (std::string_view(quality) != "0" && std::string_view(quality) != "1")
+      return "FF_QUALITY: expected 0 or 1";
+    run.quality = quality[0] - '0';
   }
   if (const char* shot = environment("FF_SCREENSHOT")) {
     if (run.frames == 0) run.frames = 30;
@@ -120,8 +126,9 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_Window* window = SDL_CreateWindow("Five Floors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, run.width,
-                                        run.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Five Floors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, run.width, run.height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (window && context == nullptr) {
     // Some desktop drivers offer no ES context: a desktop core context runs the same shaders.
@@ -162,6 +169,7 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
     gameOptions.screenHeight = drawH;
     Game game(gameOptions, std::move(services));
     world = &game.world();
+    if (run.quality >= 0) world->device().setQualityLevel(run.quality);
 
     Renderer renderer(fonts, pictures);
     if (auto error = renderer.initialise(desktopGl)) {
@@ -225,17 +233,20 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
               if (!fingerDown) {
                 fingerDown = true;
                 primaryFinger = e.tfinger.fingerId;
-                press({e.tfinger.x * static_cast<float>(drawW), (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
+                press({e.tfinger.x * static_cast<float>(drawW),
+                       (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
               }
               break;
             case SDL_FINGERMOTION:
               if (fingerDown && e.tfinger.fingerId == primaryFinger)
-                move({e.tfinger.x * static_cast<float>(drawW), (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
+                move({e.tfinger.x * static_cast<float>(drawW),
+                      (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
               break;
             case SDL_FINGERUP:
               if (fingerDown && e.tfinger.fingerId == primaryFinger) {
                 fingerDown = false;
-                release({e.tfinger.x * static_cast<float>(drawW), (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
+                release({e.tfinger.x * static_cast<float>(drawW),
+                         (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
               }
               break;
             case SDL_KEYDOWN:

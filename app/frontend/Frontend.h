@@ -25,11 +25,13 @@ struct WindowedRun {
   std::vector<Tap> taps;
   std::vector<Shot> shots;
   int width = 540, height = 960;
+  int quality = -1;  // 0 or 1: the quality level to start with; -1: the game's own
 };
 
 // Reads a run from the environment: FF_FRAMES=N, FF_SCREENSHOT=FILE (a picture of the last frame),
 // FF_SHOTS="FRAME:FILE;...", FF_TAPS="FRAME:X,Y;..." (X and Y as fractions of the window) and
-// FF_WINDOW=WxH. A message naming the variable when one is malformed.
+// FF_WINDOW=WxH and FF_QUALITY=0|1 (the starting quality level). A message naming the variable when one is
+// malformed.
 std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run);
 // The same reading for one variable's text.
 std::optional<std::string> parseShots(std::string_view text, std::vector<WindowedRun::Shot>& shots);

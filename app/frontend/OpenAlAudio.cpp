@@ -70,7 +70,8 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
   if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
-VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float volume, float pitch, bool loop) {
+VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float volume, float pitch,
+                                       bool loop) {
   const VoiceId voice = ++lastVoice_;
   const auto clip = clips_.find(key);
   ALuint source = 0;
@@ -94,8 +95,12 @@ void OpenAlAudioBackend::setVoiceVolume(VoiceId voice, float volume) {
   if (it != voices_.end() && it->second != 0) alSourcef(it->second, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
 }
 
-void OpenAlAudioBackend::stopVoice(VoiceId voice) { freeVoice(voice); }
-void OpenAlAudioBackend::releaseVoice(VoiceId voice) { freeVoice(voice); }
+void OpenAlAudioBackend::stopVoice(VoiceId voice) {
+  freeVoice(voice);
+}
+void OpenAlAudioBackend::releaseVoice(VoiceId voice) {
+  freeVoice(voice);
+}
 
 void OpenAlAudioBackend::freeVoice(VoiceId voice) {
   const auto it = voices_.find(voice);

@@ -18,7 +18,8 @@ class OpenAlAudioBackend final : public AudioBackend {
   static std::unique_ptr<OpenAlAudioBackend> open(std::string* error, const char* deviceName = nullptr);
   ~OpenAlAudioBackend() override;
 
-  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch, bool loop) override;
+  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch,
+                     bool loop) override;
   void setVoiceVolume(VoiceId voice, float volume) override;
   void stopVoice(VoiceId voice) override;
   void releaseVoice(VoiceId voice) override;

@@ -21,7 +21,8 @@ std::string problem(std::string_view file, std::string_view entry, std::string_v
 std::string readEntry(const json& value, PictureEntry& entry) {
   if (!value.is_object()) return "expected an object";
   for (const auto& [field, _] : value.items()) {
-    if (field != "caption" && field != "camera" && field != "background" && field != "bars" && field != "shape")
+    if (field != "caption" && field != "camera" && field != "background" && field != "bars" &&
+        field != "shape")
       return "unknown field \"" + field + "\"";
   }
   if (const auto it = value.find("shape"); it != value.end()) {
@@ -45,14 +46,16 @@ std::string readEntry(const json& value, PictureEntry& entry) {
     entry.camera = it->get<std::string>();
   }
   if (const auto it = value.find("background"); it != value.end()) {
-    if (!it->is_array() || (it->size() != 3 && it->size() != 4)) return "background must be [r, g, b] or [r, g, b, a]";
+    if (!it->is_array() || (it->size() != 3 && it->size() != 4))
+      return "background must be [r, g, b] or [r, g, b, a]";
     for (std::size_t i = 0; i < it->size(); ++i) {
       if (!(*it)[i].is_number()) return "background must be [r, g, b] or [r, g, b, a]";
       entry.background[static_cast<int>(i)] = (*it)[i].get<float>();
     }
   }
   if (const auto it = value.find("bars"); it != value.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 4) return "bars must be a whole number 0 to 4";
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 4)
+      return "bars must be a whole number 0 to 4";
     entry.bars = it->get<int>();
   }
   return {};
@@ -68,7 +71,8 @@ std::optional<std::string> PictureCatalogue::load(std::string_view text, std::st
   std::map<std::string, PictureEntry, std::less<>> entries;
   for (const auto& [name, value] : root["pictures"].items()) {
     PictureEntry entry;
-    if (const std::string error = readEntry(value, entry); !error.empty()) return problem(fileName, name, error);
+    if (const std::string error = readEntry(value, entry); !error.empty())
+      return problem(fileName, name, error);
     entries.emplace(name, std::move(entry));
   }
   entries_ = std::move(entries);

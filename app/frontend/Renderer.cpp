@@ -3,9 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -140,7 +140,8 @@ GLuint compile(GLenum type, const std::string& source, std::string& error) {
   return shader;
 }
 
-GLuint link(const std::string& header, std::string_view vertex, std::string_view fragment, std::string& error) {
+GLuint link(const std::string& header, std::string_view vertex, std::string_view fragment,
+            std::string& error) {
   const GLuint vs = compile(GL_VERTEX_SHADER, header + std::string(vertex), error);
   const GLuint fs = compile(GL_FRAGMENT_SHADER, header + std::string(fragment), error);
   const GLuint program = glCreateProgram();
@@ -275,10 +276,13 @@ struct Renderer::Impl {
     float width = 0;
   };
 
-  float advanceOf(FontFace face, char32_t c, int px, float scale) { return glyph(face, c, px).advance * scale; }
+  float advanceOf(FontFace face, char32_t c, int px, float scale) {
+    return glyph(face, c, px).advance * scale;
+  }
 
   // Lays out and draws text inside a rectangle, wrapping at spaces (or anywhere in Japanese).
-  void text(std::string_view utf8, const Rect& r, float pixelSize, FontFace face, Color color, TextAnchor anchor) {
+  void text(std::string_view utf8, const Rect& r, float pixelSize, FontFace face, Color color,
+            TextAnchor anchor) {
     if (pixelSize < 1.0f) return;
     const int px = std::clamp(static_cast<int>(std::lround(pixelSize * pixelScale)), 4, kMaxGlyphPixels);
     const float scale = pixelSize / static_cast<float>(px);  // atlas pixels to screen pixels
@@ -323,14 +327,16 @@ struct Renderer::Impl {
     float firstTop = row == 0 ? top : row == 1 ? r.y + (r.height + total) * 0.5f : r.y + total;
     float baseline = firstTop - ascender - (lineHeight - ascender) * 0.35f;
     for (const Line& line : lines) {
-      float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) * 0.5f : r.x + r.width - line.width;
+      float x = column == 0   ? r.x
+                : column == 1 ? r.x + (r.width - line.width) * 0.5f
+                              : r.x + r.width - line.width;
       for (char32_t c : line.text) {
         const AtlasGlyph& g = glyph(face, c, px);
         if (g.width > 0) {
           const float x0 = x + static_cast<float>(g.left) * scale;
           const float y1 = baseline + static_cast<float>(g.top) * scale;
-          quad(x0, y1 - static_cast<float>(g.height) * scale, x0 + static_cast<float>(g.width) * scale, y1, g.u0, g.v1,
-               g.u1, g.v0, color, 2, atlas);
+          quad(x0, y1 - static_cast<float>(g.height) * scale, x0 + static_cast<float>(g.width) * scale, y1,
+               g.u0, g.v1, g.u1, g.v0, color, 2, atlas);
         }
         x += g.advance * scale;
       }
@@ -375,7 +381,8 @@ struct Renderer::Impl {
       cameraView(entry->camera, figure);
     }
     const float size = std::clamp(std::min(r.width / 14.0f, captionRect.height / 3.0f), 8.0f, 44.0f);
-    text(entry->caption(language), captionRect, size, language == SystemLanguage::Japanese ? FontFace::Japanese : FontFace::Latin,
+    text(entry->caption(language), captionRect, size,
+         language == SystemLanguage::Japanese ? FontFace::Japanese : FontFace::Latin,
          Color{0.12f, 0.12f, 0.16f, tint.a}, TextAnchor::MiddleCenter);
   }
 
@@ -388,7 +395,8 @@ struct Renderer::Impl {
     std::vector<const MeshRenderer*> meshList;
     world->forEachObject([&](const GameObject& o) {
       if (!o.activeInHierarchy()) return;
-      if (const auto* m = o.getComponent<MeshRenderer>(); m && m->enabled() && m->mesh && camera->draws(o.layer()))
+      if (const auto* m = o.getComponent<MeshRenderer>();
+          m && m->enabled() && m->mesh && camera->draws(o.layer()))
         meshList.push_back(m);
     });
     std::vector<const TextMesh*> labels;
@@ -418,7 +426,8 @@ struct Renderer::Impl {
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
     constexpr GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -430,8 +439,8 @@ struct Renderer::Impl {
       GLuint ebo = 0;
       glGenBuffers(1, &ebo);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size() * sizeof(std::uint32_t)), part.data(),
-                   GL_STATIC_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size() * sizeof(std::uint32_t)),
+                   part.data(), GL_STATIC_DRAW);
       g.parts.emplace_back(ebo, static_cast<GLsizei>(part.size()));
     }
     glBindVertexArray(0);
@@ -453,7 +462,8 @@ struct Renderer::Impl {
       const Vec2 savedScreen = flatScreen;
       glGenTextures(1, &texture);
       glBindTexture(GL_TEXTURE_2D, texture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureTexture, kPictureTexture, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPictureTexture, kPictureTexture, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -483,8 +493,8 @@ struct Renderer::Impl {
     return texture;
   }
 
-  void scene(const Camera& camera, const Rect& screenRect, bool clear, const std::vector<const MeshRenderer*>& list,
-             const std::vector<const TextMesh*>& labels) {
+  void scene(const Camera& camera, const Rect& screenRect, bool clear,
+             const std::vector<const MeshRenderer*>& list, const std::vector<const TextMesh*>& labels) {
     const GLint x = static_cast<GLint>(std::lround(screenRect.x * pixelScale));
     const GLint y = static_cast<GLint>(std::lround(screenRect.y * pixelScale));
     const GLsizei w = static_cast<GLsizei>(std::lround(screenRect.width * pixelScale));
@@ -519,7 +529,8 @@ struct Renderer::Impl {
       glUniformMatrix3fv(uNormal, 1, GL_FALSE, &normal[0][0]);
       glBindVertexArray(g.vao);
       for (std::size_t i = 0; i < g.parts.size(); ++i) {
-        const Material* m = renderer->material(std::min(i, renderer->materials.empty() ? 0 : renderer->materials.size() - 1));
+        const Material* m =
+            renderer->material(std::min(i, renderer->materials.empty() ? 0 : renderer->materials.size() - 1));
         const Color c = m ? m->color : Color{1.0f};
         GLuint texture = 0;
         if (m && !m->picture.empty()) {
@@ -565,14 +576,19 @@ struct Renderer::Impl {
         const AtlasGlyph& g = glyph(face, ch.character, kLabelGlyphPixels);
         if (g.width == 0 || g.advance <= 0) continue;
         Vec3 corners[4];
-        for (int k = 0; k < 4; ++k) corners[k] = Vec3(model * Vec4(verts[base + static_cast<std::size_t>(k)], 1.0f));
+        for (int k = 0; k < 4; ++k)
+          corners[k] = Vec3(model * Vec4(verts[base + static_cast<std::size_t>(k)], 1.0f));
         // The engine's cell spans the advance across and 0.2 em below to 0.8 em above the baseline.
         const float em = kLabelGlyphPixels;
-        const float fx0 = static_cast<float>(g.left) / g.advance, fx1 = static_cast<float>(g.left + g.width) / g.advance;
-        const float fy0 = static_cast<float>(g.top - g.height) / em + 0.2f, fy1 = static_cast<float>(g.top) / em + 0.2f;
-        const Vec3 p00 = bilerp(corners, fx0, fy0), p10 = bilerp(corners, fx1, fy0), p11 = bilerp(corners, fx1, fy1),
-                   p01 = bilerp(corners, fx0, fy1);
-        auto push = [&](const Vec3& p, float u, float v) { data.insert(data.end(), {p.x, p.y, p.z, 0, 0, 1, u, v}); };
+        const float fx0 = static_cast<float>(g.left) / g.advance,
+                    fx1 = static_cast<float>(g.left + g.width) / g.advance;
+        const float fy0 = static_cast<float>(g.top - g.height) / em + 0.2f,
+                    fy1 = static_cast<float>(g.top) / em + 0.2f;
+        const Vec3 p00 = bilerp(corners, fx0, fy0), p10 = bilerp(corners, fx1, fy0),
+                   p11 = bilerp(corners, fx1, fy1), p01 = bilerp(corners, fx0, fy1);
+        auto push = [&](const Vec3& p, float u, float v) {
+          data.insert(data.end(), {p.x, p.y, p.z, 0, 0, 1, u, v});
+        };
         push(p00, g.u0, g.v1);
         push(p10, g.u1, g.v1);
         push(p11, g.u1, g.v0);
@@ -586,7 +602,8 @@ struct Renderer::Impl {
       glBindTexture(GL_TEXTURE_2D, atlas);
       glBindVertexArray(labelVao);
       glBindBuffer(GL_ARRAY_BUFFER, labelVbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                   GL_STREAM_DRAW);
       glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(data.size() / 8));
     }
   }
@@ -653,22 +670,25 @@ struct Renderer::Impl {
       const Rect r{screen.x * 0.08f, screen.y * 0.3f, screen.x * 0.84f, screen.y * 0.4f};
       fill(r, Color{0.97f, 0.97f, 0.99f, 1.0f});
       const bool rewarded = card->format == AdFormat::Rewarded;
-      text(japanese ? "広告" : "Advertisement", {r.x, r.y + r.height * 0.62f, r.width, r.height * 0.3f}, 30.0f * unit, face,
-           Color{0.1f, 0.1f, 0.15f, 1.0f}, TextAnchor::MiddleCenter);
-      text(rewarded ? (japanese ? "リワード広告（シミュレーション）" : "Simulated rewarded ad")
-                    : (japanese ? "インタースティシャル広告（シミュレーション）" : "Simulated interstitial ad"),
-           {r.x, r.y + r.height * 0.45f, r.width, r.height * 0.15f}, 16.0f * unit, face, Color{0.3f, 0.3f, 0.35f, 1.0f},
-           TextAnchor::MiddleCenter);
+      text(japanese ? "広告" : "Advertisement", {r.x, r.y + r.height * 0.62f, r.width, r.height * 0.3f},
+           30.0f * unit, face, Color{0.1f, 0.1f, 0.15f, 1.0f}, TextAnchor::MiddleCenter);
+      text(rewarded
+               ? (japanese ? "リワード広告（シミュレーション）" : "Simulated rewarded ad")
+               : (japanese ? "インタースティシャル広告（シミュレーション）" : "Simulated interstitial ad"),
+           {r.x, r.y + r.height * 0.45f, r.width, r.height * 0.15f}, 16.0f * unit, face,
+           Color{0.3f, 0.3f, 0.35f, 1.0f}, TextAnchor::MiddleCenter);
       const std::string count = std::to_string(card->secondsLeft);
-      const std::string line = rewarded ? (japanese ? "報酬まであと " + count + " 秒" : "Reward in " + count + " s")
-                                        : (japanese ? "あと " + count + " 秒で閉じます" : "Closes in " + count + " s");
-      text(line, {r.x, r.y + r.height * 0.1f, r.width, r.height * 0.3f}, 26.0f * unit, face, Color{0.8f, 0.2f, 0.1f, 1.0f},
-           TextAnchor::MiddleCenter);
+      const std::string line =
+          rewarded ? (japanese ? "報酬まであと " + count + " 秒" : "Reward in " + count + " s")
+                   : (japanese ? "あと " + count + " 秒で閉じます" : "Closes in " + count + " s");
+      text(line, {r.x, r.y + r.height * 0.1f, r.width, r.height * 0.3f}, 26.0f * unit, face,
+           Color{0.8f, 0.2f, 0.1f, 1.0f}, TextAnchor::MiddleCenter);
     }
   }
 };
 
-Renderer::Renderer(Fonts& fonts, const PictureCatalogue& pictures) : impl_(std::make_unique<Impl>(fonts, pictures)) {}
+Renderer::Renderer(Fonts& fonts, const PictureCatalogue& pictures)
+    : impl_(std::make_unique<Impl>(fonts, pictures)) {}
 
 Renderer::~Renderer() = default;
 
@@ -698,9 +718,11 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, flatStride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, flatStride, reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, flatStride,
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, flatStride, reinterpret_cast<const void*>(4 * sizeof(float)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, flatStride,
+                        reinterpret_cast<const void*>(4 * sizeof(float)));
 
   glGenVertexArrays(1, &r.labelVao);
   glBindVertexArray(r.labelVao);
@@ -710,9 +732,11 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, labelStride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, labelStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, labelStride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, labelStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, labelStride,
+                        reinterpret_cast<const void*>(6 * sizeof(float)));
   glBindVertexArray(0);
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -731,7 +755,8 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGetIntegerv(GL_MAX_SAMPLES, &r.maxSamples);
   if (std::getenv("FF_GL_DEBUG"))
-    std::fprintf(stderr, "GL: %s / %s, max samples %d\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+    std::fprintf(stderr, "GL: %s / %s, max samples %d\n",
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                  reinterpret_cast<const char*>(glGetString(GL_VERSION)), r.maxSamples);
   return std::nullopt;
 }
@@ -740,7 +765,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   Impl& r = *impl_;
   r.world = &world;
   r.language = world.device().systemLanguage() == SystemLanguage::Japanese ? SystemLanguage::Japanese
-                                                                          : SystemLanguage::English;
+                                                                           : SystemLanguage::English;
   const Vec2 screen = world.device().screenSize();
   // Quality 1: full resolution with multisampling; quality 0: two thirds of it, without.
   const bool high = world.device().qualityLevel() == 1;
@@ -758,7 +783,8 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const DrawList list = buildDrawList(world);
-  for (const CameraPass& pass : list.cameras) r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+  for (const CameraPass& pass : list.cameras)
+    r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
 
   glViewport(0, 0, targetW, targetH);
   r.beginFlat(screen);
@@ -774,7 +800,8 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
     } else {
       const Text& t = *item.text;
       const bool bold = t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldItalic;
-      r.text(t.text, item.rect, static_cast<float>(t.fontSize) * item.scale, faceForFontName(t.font, bold), c, t.alignment);
+      r.text(t.text, item.rect, static_cast<float>(t.fontSize) * item.scale, faceForFontName(t.font, bold), c,
+             t.alignment);
     }
   }
   if (ads) r.adOverlay(*ads, screen);
@@ -803,9 +830,10 @@ std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
   // GL rows go bottom first; files go top first.
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
+    std::swap_ranges(
+        pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+        pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+        pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)));
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return pixels;
 }

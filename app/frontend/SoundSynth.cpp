@@ -94,10 +94,13 @@ class Noise {
   std::uint32_t state_ = 22222u;
 };
 
-std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(seconds * kSynthSampleRate); }
+std::size_t sampleCount(double seconds) {
+  return static_cast<std::size_t>(seconds * kSynthSampleRate);
+}
 
 // A struck bar: the fundamental plus the bar's fourth partial, both dying away, with a soft attack.
-void addStruckBar(std::vector<double>& out, std::size_t start, double frequency, double seconds, double gain) {
+void addStruckBar(std::vector<double>& out, std::size_t start, double frequency, double seconds,
+                  double gain) {
   const std::size_t n = std::min(out.size(), start + sampleCount(seconds));
   for (std::size_t i = start; i < n; ++i) {
     const double t = static_cast<double>(i - start) / kSynthSampleRate;
@@ -113,7 +116,8 @@ void addBell(std::vector<double>& out, std::size_t start, double frequency, doub
   for (std::size_t i = start; i < n; ++i) {
     const double t = static_cast<double>(i - start) / kSynthSampleRate;
     const double attack = std::min(1.0, t / 0.003);
-    const double v = std::sin(kTwoPi * frequency * t) + 0.4 * std::sin(kTwoPi * frequency * 2.76 * t) * std::exp(-t * 6.0);
+    const double v =
+        std::sin(kTwoPi * frequency * t) + 0.4 * std::sin(kTwoPi * frequency * 2.76 * t) * std::exp(-t * 6.0);
     out[i] += gain * attack * v * std::exp(-t * 4.0 / std::max(0.2, seconds));
   }
 }
@@ -186,14 +190,16 @@ void render(const SoundRecipe& r, std::vector<double>& out) {
       for (std::size_t i = 0; i < n; ++i) {
         const double t = time(i);
         const double second = t > r.seconds * 0.4 ? std::exp(-(t - r.seconds * 0.4) * 60.0) : 0.0;
-        out[i] = (0.5 * noise.next() + 0.5 * std::sin(kTwoPi * r.frequency * t)) * (std::exp(-t * 60.0) + second);
+        out[i] =
+            (0.5 * noise.next() + 0.5 * std::sin(kTwoPi * r.frequency * t)) * (std::exp(-t * 60.0) + second);
       }
       break;
     case Recipe::Buzz:
       for (std::size_t i = 0; i < n; ++i) {
         const double t = time(i);
         const double envelope = std::min(1.0, t / 0.05) * std::min(1.0, (r.seconds - t) / 0.1);
-        out[i] = 0.3 * envelope * (std::sin(kTwoPi * r.frequency * t) + 0.5 * std::sin(kTwoPi * r.frequency * 2.0 * t));
+        out[i] = 0.3 * envelope *
+                 (std::sin(kTwoPi * r.frequency * t) + 0.5 * std::sin(kTwoPi * r.frequency * 2.0 * t));
       }
       break;
     case Recipe::Burst:
@@ -244,9 +250,11 @@ SynthesisedClip synthesiseSound(std::string_view key) {
   std::vector<double> mix(sampleCount(recipe->seconds), 0.0);
   render(*recipe, mix);
   // Short ramps at both ends: a clip that starts or stops on a loud sample clicks.
-  const std::size_t in = std::min(mix.size(), sampleCount(0.002)), out = std::min(mix.size(), sampleCount(0.006));
+  const std::size_t in = std::min(mix.size(), sampleCount(0.002)),
+                    out = std::min(mix.size(), sampleCount(0.006));
   for (std::size_t i = 0; i < in; ++i) mix[i] *= static_cast<double>(i) / static_cast<double>(in);
-  for (std::size_t i = 0; i < out; ++i) mix[mix.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
+  for (std::size_t i = 0; i < out; ++i)
+    mix[mix.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
   double peak = 0.0;
   for (double v : mix) peak = std::max(peak, std::abs(v));
   const double scale = peak > 0.0 ? 0.85 / peak : 0.0;

@@ -19,7 +19,8 @@ TEST(PictureCatalogue, TheGameCatalogueHoldsEveryPictureTheGameNames) {
   for (const auto& run : answerCatalogue())
     for (const auto& step : run.steps) names.emplace_back(step.page);
   for (const auto& level : sound::kVolumeLevels) names.emplace_back(level.picture);
-  for (const char* page : {"htp1en", "htp2en", "htp3en", "htp1ja", "htp2ja", "htp3ja"}) names.emplace_back(page);
+  for (const char* page : {"htp1en", "htp2en", "htp3en", "htp1ja", "htp2ja", "htp3ja"})
+    names.emplace_back(page);
   for (const std::string& name : names) {
     const PictureEntry* entry = catalogue.find(name);
     ASSERT_NE(entry, nullptr) << name;
@@ -38,7 +39,7 @@ TEST(PictureCatalogue, ReadsEveryField) {
       "WSoilA1": {"caption": {"en": "Dig", "ja": "掘る"}, "camera": "SoilCamera", "background": [1, 0, 0]},
       "vol0": {"caption": {"en": "Off", "ja": "消音"}, "bars": 0},
       "Circle": {"shape": "ring"}}})",
-                         "pictures.json"),
+                           "pictures.json"),
             std::nullopt);
   ASSERT_EQ(catalogue.size(), 3u);
   const PictureEntry& soil = *catalogue.find("WSoilA1");
@@ -57,20 +58,25 @@ TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"("W1": {"caption": {"en": "only English"}})", "pictures.json: entry \"W1\": caption needs an \"en\" and a \"ja\" text"},
+      {R"("W1": {"caption": {"en": "only English"}})",
+       "pictures.json: entry \"W1\": caption needs an \"en\" and a \"ja\" text"},
       {R"("W1": {})", "pictures.json: entry \"W1\": a card needs a caption"},
       {R"("W1": {"shape": "star"})", "pictures.json: entry \"W1\": shape must be"},
-      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "bars": 5})", "pictures.json: entry \"W1\": bars must be"},
-      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "camera": 3})", "pictures.json: entry \"W1\": camera must be"},
-      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "background": [1, 2]})", "pictures.json: entry \"W1\": background"},
-      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "colour": [1, 2, 3]})", "pictures.json: entry \"W1\": unknown field \"colour\""},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "bars": 5})",
+       "pictures.json: entry \"W1\": bars must be"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "camera": 3})",
+       "pictures.json: entry \"W1\": camera must be"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "background": [1, 2]})",
+       "pictures.json: entry \"W1\": background"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "colour": [1, 2, 3]})",
+       "pictures.json: entry \"W1\": unknown field \"colour\""},
       {R"("W1": "a picture")", "pictures.json: entry \"W1\": expected an object"},
   };
   for (const Case& c : cases) {
     PictureCatalogue catalogue;
     ASSERT_EQ(catalogue.load(R"({"pictures": {"Good": {"shape": "ring"}}})", "pictures.json"), std::nullopt);
-    const auto error =
-        catalogue.load(std::string(R"({"pictures": {"Fine": {"shape": "ring"}, )") + c.entry + "}}", "pictures.json");
+    const auto error = catalogue.load(
+        std::string(R"({"pictures": {"Fine": {"shape": "ring"}, )") + c.entry + "}}", "pictures.json");
     ASSERT_TRUE(error.has_value()) << c.entry;
     EXPECT_EQ(error->rfind(c.expected, 0), 0u) << *error;
     // A refused file leaves the catalogue as it was.

@@ -1,8 +1,12 @@
 #ifdef FF_HAS_FRONTEND
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "app/frontend/OpenAlAudio.h"
 #include "app/frontend/SoundSynth.h"
@@ -40,8 +44,11 @@ TEST(SoundSynthesis, MarimbaKeysSoundAtTheirTruePitches) {
   const struct {
     std::string_view key;
     double hertz;
-  } notes[] = {{sound::MarimbaC4, 261.63}, {sound::MarimbaD4, 293.66}, {sound::MarimbaE4, 329.63},
-               {sound::MarimbaF4, 349.23}, {sound::MarimbaG4, 392.00}};
+  } notes[] = {{sound::MarimbaC4, 261.63},
+               {sound::MarimbaD4, 293.66},
+               {sound::MarimbaE4, 329.63},
+               {sound::MarimbaF4, 349.23},
+               {sound::MarimbaG4, 392.00}};
   for (const auto& note : notes) {
     ASSERT_EQ(marimbaFrequency(note.key), note.hertz) << note.key;
     const double pitch = measuredPitch(synthesiseSound(note.key));
@@ -88,7 +95,8 @@ TEST_F(OpenAlTest, VoicesAreStartedAdjustedAndFreed) {
   EXPECT_DOUBLE_EQ(backend->clipLength("SE/NoSuchSound"), SilentAudioBackend::kDefaultClipLength);
 
   const VoiceId a = backend->startVoice(sound::PButton, AudioChannel::Effects, 0.5f, 1.3f, false);
-  const VoiceId b = backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 1.8f, 1.0f, true);
+  const VoiceId b =
+      backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 1.8f, 1.0f, true);
   const VoiceId c = backend->startVoice("SE/NoSuchSound", AudioChannel::Effects, 1.0f, 1.0f, false);
   EXPECT_NE(a, kNoVoice);
   EXPECT_NE(a, b);
@@ -123,6 +131,46 @@ TEST_F(OpenAlTest, TheAudioManagerTimesClipsByTheirSynthesisedLength) {
   EXPECT_EQ(backend->liveVoiceCount(), 1u);  // only the looping music is left
   audio.stopBGM();
   EXPECT_EQ(backend->liveVoiceCount(), 0u);
+}
+
+// OpenAL Soft's wave-file driver records what the device really mixed: a marimba note is heard.
+// OpenAL reads its settings once per process, so the device side runs in a child process.
+TEST(OpenAlWaveOutput, APlayedNoteReachesTheDevice) {
+  if (std::getenv("FF_WAVE_CHILD") != nullptr) {
+    std::string error;
+    auto backend = OpenAlAudioBackend::open(&error);
+    ASSERT_TRUE(backend) << error;
+    backend->startVoice(sound::MarimbaE4, AudioChannel::Effects, 1.0f, 1.0f, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the driver mixes in real time
+    return;
+  }
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("ff-wave-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::create_directories(dir);
+  const auto wave = dir / "out.wav";
+  {
+    std::ofstream conf(dir / "alsoft.conf");
+    conf << "[general]\ndrivers=wave\n[wave]\nfile=" << wave.string() << "\n";
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command =
+      "FF_WAVE_CHILD=1 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + (dir / "alsoft.conf").string() + "' '" + self +
+      "' --gtest_filter=OpenAlWaveOutput.APlayedNoteReachesTheDevice > '" + (dir / "log").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream log(dir / "log");
+  const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  std::ifstream in(wave, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(status, 0) << output;
+  ASSERT_GT(bytes.size(), 44u + 4000u) << output;
+  int loud = 0;
+  for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+    const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
+    if (std::abs(static_cast<int>(sample)) > 3000) ++loud;
+  }
+  EXPECT_GT(loud, 1000);
 }
 
 }  // namespace

@@ -15,19 +15,22 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
   std::array<std::uint8_t, 3> at(int x, int y) const {  // y from the top
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
   }
 };
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+         b[at + 3];
 }
 
 // Reads the screenshots the game writes (RGBA, stored deflate blocks); anything else is refused.
 std::optional<Picture> readScreenshot(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
   if (bytes.size() < 33) return std::nullopt;
   Picture p;
   p.width = static_cast<int>(be32(bytes, 16));
@@ -35,7 +38,8 @@ std::optional<Picture> readScreenshot(const std::string& path) {
   std::vector<std::uint8_t> z;
   for (std::size_t at = 8; at + 8 <= bytes.size();) {
     const std::uint32_t length = be32(bytes, at);
-    const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at + 8));
     if (type == "IDAT")
       z.insert(z.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
                bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
@@ -89,11 +93,13 @@ class WindowSmokeTest : public ::testing::Test {
     if (!dir.empty()) std::filesystem::remove_all(dir);
   }
   // Under Xvfb, or with SDL's offscreen driver (Mesa's GL ES without any X server).
-  Picture run(bool xvfb, const std::string& environment, const std::string& arguments, const std::string& shot) {
+  Picture run(bool xvfb, const std::string& environment, const std::string& arguments,
+              const std::string& shot) {
     const std::string launcher = xvfb ? "xvfb-run -a " : "SDL_VIDEODRIVER=offscreen ";
-    const std::string command = environment + " FF_SCREENSHOT='" + (dir / shot).string() + "' ALSOFT_DRIVERS=null " +
-                                launcher + "'" FF_GAME_BINARY "' --data-dir '" +
-                                (dir / "data").string() + "' " + arguments + " > '" + (dir / "log").string() + "' 2>&1";
+    const std::string command = environment + " FF_SCREENSHOT='" + (dir / shot).string() +
+                                "' ALSOFT_DRIVERS=null " + launcher + "'" FF_GAME_BINARY "' --data-dir '" +
+                                (dir / "data").string() + "' " + arguments + " > '" + (dir / "log").string() +
+                                "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream log(dir / "log");
     const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -117,9 +123,16 @@ TEST_F(WindowSmokeTest, TheSmokeSceneShowsWhatItShouldAndTheGameOpensOnItsTitle)
   EXPECT_GT(colourCount(p), 200u);  // shading, text edges and multisampled edges
   // The magenta wall on layer 2 stands right in front of the camera: not one pixel of it shows.
   EXPECT_EQ(countPixels(p, [](auto c) { return c[0] > 200 && c[1] < 60 && c[2] > 200; }), 0u);
-  EXPECT_GT(countPixels(p, [](auto c) { return c[0] > 150 && c[1] < 70 && c[2] < 60; }), 2000u);  // the red box
+  EXPECT_GT(countPixels(p, [](auto c) { return c[0] > 150 && c[1] < 70 && c[2] < 60; }),
+            2000u);  // the red box
   // The marker ring over the close-up picture at the lower left.
   EXPECT_GT(countPixels(p, [](auto c) { return c[0] > 220 && c[1] < 80 && c[2] < 60; }), 300u);
+
+  // Quality 0 draws at a lower resolution without multisampling: the same scene, visibly softer.
+  const Picture low = run(false, "FF_FRAMES=3 FF_QUALITY=0", "--content '" + content + "'", "low.png");
+  ASSERT_EQ(low.width, 540);
+  EXPECT_NE(low.rgba, p.rgba);
+  EXPECT_EQ(countPixels(low, [](auto c) { return c[0] > 200 && c[1] < 60 && c[2] > 200; }), 0u);
 
   // The game itself, from its title scene: not blank, and not the smoke scene.
   const Picture title = run(false, "FF_FRAMES=5", "", "title.png");
