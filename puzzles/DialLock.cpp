@@ -34,22 +34,23 @@ bool letterClue(const SaveData& s) {
 }
 }  // namespace
 
-// Lock                                 dial: top, flag, close-up test, polled     panel: flag, clue
-const CyclicDialRules kBoxFormCDial{4, &SaveData::C_Color, CloseUpTest::WholeTap, false};
+// Each lock: its dial {top value, flag, tap while the close-up is closed, polled}, then its panel
+// {flag, clue}.
+const CyclicDialRules kBoxFormCDial{4, &SaveData::C_Color, ClosedCloseUp::IgnoresTap, false};
 const DialLockRules kBoxFormCPanel{&SaveData::C_Color};
-const CyclicDialRules kBoxFormCDial2{3, &SaveData::C_Color2, CloseUpTest::WholeTap, false};
+const CyclicDialRules kBoxFormCDial2{3, &SaveData::C_Color2, ClosedCloseUp::IgnoresTap, false};
 const DialLockRules kBoxFormCPanel2{&SaveData::C_Color2};
-const CyclicDialRules kBoxFormNDial{9, &SaveData::C_Number, CloseUpTest::SoundOnly, false};
+const CyclicDialRules kBoxFormNDial{9, &SaveData::C_Number, ClosedCloseUp::StepsSilently, false};
 const DialLockRules kBoxFormNPanel{&SaveData::C_Number, blockadeFound};
-const CyclicDialRules kBoxFormNDial1{9, &SaveData::C_NumberF, CloseUpTest::SoundOnly, false};
+const CyclicDialRules kBoxFormNDial1{9, &SaveData::C_NumberF, ClosedCloseUp::StepsSilently, false};
 const DialLockRules kBoxFormNPanel1{&SaveData::C_NumberF, blackLightClues};
-const CyclicDialRules kBoxFormNDial2{9, &SaveData::C_Number2, CloseUpTest::SoundOnly, false};
+const CyclicDialRules kBoxFormNDial2{9, &SaveData::C_Number2, ClosedCloseUp::StepsSilently, false};
 const DialLockRules kBoxFormNPanel2{&SaveData::C_Number2, iceBoxClues};
-const CyclicDialRules kBoxFormNDial3{9, &SaveData::C_Number3, CloseUpTest::SoundOnly, false};
+const CyclicDialRules kBoxFormNDial3{9, &SaveData::C_Number3, ClosedCloseUp::StepsSilently, false};
 const DialLockRules kBoxFormNPanel3{&SaveData::C_Number3, shutterClue};
-const CyclicDialRules kColorDial{3, &SaveData::C_Color, CloseUpTest::SoundOnly, true};
+const CyclicDialRules kColorDial{3, &SaveData::C_Color, ClosedCloseUp::StepsSilently, true};
 const DialLockRules kColorPanel{&SaveData::C_Color};
-const CyclicDialRules kNumberDial{9, &SaveData::C_Number, CloseUpTest::SoundOnly, true};
+const CyclicDialRules kNumberDial{9, &SaveData::C_Number, ClosedCloseUp::StepsSilently, true};
 const DialLockRules kNumberPanel{&SaveData::C_Number};
 const DialLockRules kCharacterInputPanel{&SaveData::C_CI, letterClue};
 const DialLockRules kPositionPanel{&SaveData::C_Position};
@@ -70,7 +71,7 @@ ff::Collider* CyclicDial::tapCollider() const {
 
 void CyclicDial::stepDial() {
   const bool showing = closeUpShowing();
-  if (!showing && rules_.test == CloseUpTest::WholeTap) return;
+  if (!showing && rules_.whenClosed == ClosedCloseUp::IgnoresTap) return;
   int& v = value();
   v = v + 1 > rules_.top ? 0 : v + 1;
   showValue();

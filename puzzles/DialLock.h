@@ -37,17 +37,17 @@ class LockDial : public Behaviour {
   bool closeUpShowing() const;
 };
 
-// Which part of a tap a dial lets through while its close-up is closed.
-enum class CloseUpTest {
-  WholeTap,   // nothing happens at all
-  SoundOnly,  // the step happens, silently
+// What a tap on a dial does while the dial's close-up is closed.
+enum class ClosedCloseUp {
+  IgnoresTap,     // nothing happens at all
+  StepsSilently,  // the dial steps and the panel checks, without the click
 };
 
 // The constants that tell the numbered dials of one kind apart.
 struct CyclicDialRules {
   int top;               // the highest value; one step past it comes back to 0
   bool SaveData::*flag;  // the lock's progress flag
-  CloseUpTest test;
+  ClosedCloseUp whenClosed;
   bool polled;  // the panel watches the row every frame; the dial enables its collider itself
 };
 

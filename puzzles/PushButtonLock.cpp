@@ -9,7 +9,7 @@
 namespace ff {
 
 namespace push_boxes {
-// Box                              flag, lid, puts away the hint arrow
+// Each box: {flag, lid, puts away the hint arrow}.
 const LatchingPanelRules kBoxFormPPanel{&SaveData::C_Push, kIronLid, true};
 const LatchingPanelRules kBoxFormPPanel4{&SaveData::C_Push4, kPuttingLid, false};
 const LatchingPanelRules kBoxFormPPanel9{&SaveData::C_Push9, kPuttingLid, false};
