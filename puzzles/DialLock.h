@@ -108,7 +108,7 @@ class DigitDial : public CyclicDial {
   void showValue() override;
 };
 
-// The eleven dial locks in the order of the game's design table, defined together in DialLock.cpp:
+// The eleven dial locks, in the game's order of the lock table, defined together in DialLock.cpp:
 // each dial's cycle and close-up test, each panel's progress flag and the clue it needs.
 namespace dial_locks {
 extern const CyclicDialRules kBoxFormCDial, kBoxFormCDial2, kBoxFormNDial, kBoxFormNDial1, kBoxFormNDial2,

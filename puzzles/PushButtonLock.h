@@ -52,7 +52,7 @@ struct LatchingPanelRules {
   bool hidesHintArrow;  // the solve puts away the shared hint arrow
 };
 
-// The latching boxes in the order of the game's design table, defined together in PushButtonLock.cpp.
+// The latching boxes, in the game's order of the box table, defined together in PushButtonLock.cpp.
 namespace push_boxes {
 extern const LatchingPanelRules kBoxFormPPanel, kBoxFormPPanel4, kBoxFormPPanel9;
 }  // namespace push_boxes
