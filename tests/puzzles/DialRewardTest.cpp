@@ -239,5 +239,17 @@ TEST_F(DialRewardTest, ALidOpensOnceOnATapAfterTheSolveAndOnlyTheFiveColourBoxSh
   }
 }
 
+TEST_F(DialRewardTest, EveryLockSolvesAndRewardsInASceneWithoutTheSharedObjects) {
+  for (const LockCase& c : elevenLocks()) {
+    SCOPED_TRACE(c.panelClass);
+    freshWorld();
+    for (auto clue : c.clues) w().save().*clue = true;
+    loadBare(lockObjects(c));
+    for (int i = 0; i < c.taps; ++i) w().tap("Dial");
+    w().seconds(5);
+    EXPECT_TRUE(w().save().*c.flagMember);
+  }
+}
+
 }  // namespace
 }  // namespace ff::locktest

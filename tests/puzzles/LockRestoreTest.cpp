@@ -25,6 +25,18 @@ TEST_F(LockRestoreTest, ASolvedLockIgnoresItsDialsAfterASceneLoad) {
   }
 }
 
+TEST_F(LockRestoreTest, ASolvedFiveColourBoxIsClosedAgainAfterALoadAndOpensOnOneTap) {
+  w().save().C_Color = true;
+  json objects = lockObjects(elevenLocks()[kColour5], {{"lidTransform", "Lid"}});
+  json lid = tapPart("Lid", 0, "Panel", "BoxFormCPanel.Open", json::array(), 1.5f);
+  lid["position"] = {0, 1.5, 6};
+  objects.push_back(lid);
+  load(objects);
+  w().tap("Lid");
+  EXPECT_EQ(played(sound::putting1), 1u);
+  EXPECT_TRUE(turnedTo("Lid", {30.22f, 0, 0}));
+}
+
 TEST_F(LockRestoreTest, AnUnsolvedLocksDialsTakeTapsAfterASceneLoad) {
   for (const LockCase& c : elevenLocks()) {
     SCOPED_TRACE(c.dialClass);

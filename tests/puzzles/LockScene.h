@@ -97,6 +97,14 @@ class LockSceneTest : public ::testing::Test {
     button("BackButton").interactable = true;
   }
 
+  // Only the close-up camera, its marker and these objects: no hub, inventory or elevator.
+  void loadBare(const json& objects) {
+    json all = json::array({object("CloseUp", {{{"type", "Camera"}}}), object("CloseUpShowing")});
+    for (const auto& o : objects) all.push_back(o);
+    w().loadText(json{{"objects", all}}.dump());
+    w().frames(1);
+  }
+
   GameObject& find(const std::string& path) {
     GameObject* o = w()->findPath(path);
     if (o == nullptr) o = w()->find(path);
