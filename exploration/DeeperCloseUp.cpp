@@ -11,7 +11,7 @@
 namespace ff {
 
 void DeeperCloseUp::start() {
-  gameObject().setActive(false);
+  if (!openedBeforeStart_) gameObject().setActive(false);
   if (AwakeScript* hub = AwakeScript::instance) {
     eventsystem = hub->eventsystem;
     canvas = hub->canvas;
@@ -36,6 +36,7 @@ void DeeperCloseUp::Zoom() {
   if (gameObject().activeInHierarchy() || parent == nullptr || !parent->activeInHierarchy()) return;
   audio().playSE(sound::PButton, 0.5f, 0.0f, 0.5f);
   parent->setActive(false);
+  if (!started()) openedBeforeStart_ = true;
   gameObject().setActive(true);
 }
 

@@ -37,6 +37,10 @@ class DeeperCloseUp : public Behaviour {
   virtual Camera* rayCamera() const = 0;
   // Runs the first row of this level's table that names the hit object and whose condition holds.
   virtual void dispatch(GameObject& hitObject) = 0;
+
+ private:
+  // Opened before it ever started (the scene placed it inactive): starting must not close it again.
+  bool openedBeforeStart_ = false;
 };
 
 }  // namespace ff

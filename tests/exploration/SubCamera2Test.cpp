@@ -113,6 +113,27 @@ TEST_F(SubCamera2Test, ZoomNeedsItsParentShowingAndItselfClosed) {
   EXPECT_EQ(played(sound::PButton), clicks);
 }
 
+// A close-up the scene placed inactive starts only when first opened, and must stay open then.
+TEST_F(SubCamera2Test, ACloseUpPlacedInactiveStaysOpenWhenFirstOpened) {
+  load();
+  GameObject& drawer = w->createObject("DrawerCamera");
+  drawer.setPosition({200, 0, 0});
+  drawer.addComponent<Camera>();
+  auto& closeUp = drawer.addComponent<SubCamera2>();
+  closeUp.subcamera = &obj("Level1");
+  drawer.setActive(false);
+  ready();
+  w->find("RoomZoom")->getComponent<ZoomCameraObj>()->Zoom();
+  closeUp.Zoom();
+  w.frames(3);
+  EXPECT_TRUE(drawer.activeSelf());
+  EXPECT_FALSE(obj("Level1").activeSelf());
+  EXPECT_EQ(closeUp.canvas, &obj("Overlay"));
+  w.press("BackButton");
+  EXPECT_FALSE(drawer.activeSelf());
+  EXPECT_TRUE(obj("Level1").activeSelf());
+}
+
 TEST_F(SubCamera2Test, TapsThatMissOrLandOnHiddenOrUnknownObjectsOrUnderTheOverlayDoNothing) {
   load();
   GameObject& hidden = prop(2, "Trowel");
