@@ -85,8 +85,9 @@ void CyclicDial::switchOffIfSolved() const {
 
 void CyclicDial::update() {
   // A polled lock's dial takes taps only while its close-up shows and the lock is unsolved.
-  if (!rules_.polled || Collider == nullptr) return;
-  Collider->setEnabled(closeUpShowing() && !(SaveData::Instance().*rules_.flag));
+  if (!rules_.polled) return;
+  if (ff::Collider* collider = tapCollider())
+    collider->setEnabled(closeUpShowing() && !(SaveData::Instance().*rules_.flag));
 }
 
 Color PaletteDial::colourOf(int value) {
