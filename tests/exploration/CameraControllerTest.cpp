@@ -230,6 +230,26 @@ TEST_F(RoomViewTest, ATurnStartedDuringAnotherEndsAtTheNewerStand) {
   EXPECT_NEAR(cameraYaw(), 180.0f, 0.01f);
 }
 
+TEST_F(RoomViewTest, AStandTheTableDoesNotKnowClicksAndTurnsNowhere) {
+  startScene();
+  struct Case {
+    bool ladderDown;
+    const char* stand;
+  };
+  for (const Case& c : {Case{false, "lobby"}, Case{true, "centerN"}}) {
+    SCOPED_TRACE(c.stand);
+    w.save().floor5to4 = c.ladderDown;  // on the ladder levels only the room stands exist
+    view->standName = c.stand;
+    const Vec3 before = cameraPosition();
+    w.sounds().clear();
+    w.press("LeftButton");
+    settle();
+    EXPECT_EQ(w.sounds().count(sound::PButton), 1u);
+    EXPECT_EQ(view->standName, c.stand);
+    expectNear(cameraPosition(), before);
+  }
+}
+
 // Walks into the room by the floor label, then turns left twice to "roomS".
 struct RoomSCase {
   int floor;
