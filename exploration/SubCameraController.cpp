@@ -558,7 +558,10 @@ void SubCameraController::Lock() {
     setBlockPanel(false);
     return;
   }
-  tweens().rotateLocal(*sGO, kLockOpenAngles, 0.5f).onComplete([this] {
+  // The lock may outlive this close-up (it belongs to the hub), so the completion checks that it is still
+  // here.
+  tweens().rotateLocal(*sGO, kLockOpenAngles, 0.5f).onComplete([this, alive = lifetimeToken()] {
+    if (*alive == nullptr) return;
     setBack(true);
     setBlockPanel(false);
   });
