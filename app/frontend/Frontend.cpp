@@ -12,6 +12,7 @@
 #include "app/frontend/OpenAlAudio.h"
 #include "app/frontend/PictureCatalogue.h"
 #include "app/frontend/PngWriter.h"
+#include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
 #include "platform/Diagnostics.h"
 #include "platform/World.h"
@@ -179,80 +180,47 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
       std::cerr << "fivefloors: the title scene cannot be loaded: " << *loadError << "\n";
       result = 1;
     } else {
-      Input& input = world->input();
+      PointerRouter pointer(world->input(), [adScreen] { return adScreen->fullScreenCard().has_value(); });
       bool running = true;
-      bool pressForwarded = false;
-      SDL_FingerID primaryFinger = 0;
-      bool fingerDown = false;
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
       int frame = 0;
 
-      auto toScreen = [&](float windowX, float windowY) {
-        const float sx = windowW > 0 ? static_cast<float>(drawW) / static_cast<float>(windowW) : 1.0f;
-        const float sy = windowH > 0 ? static_cast<float>(drawH) / static_cast<float>(windowH) : 1.0f;
-        return Vec2{windowX * sx, static_cast<float>(drawH) - windowY * sy};
-      };
-      // While an ad covers the screen the game sees no presses; a press that started before goes on.
-      auto press = [&](Vec2 p) {
-        if (adScreen->fullScreenCard()) return;
-        input.queuePointerDown(p);
-        pressForwarded = true;
-      };
-      auto release = [&](Vec2 p) {
-        if (!pressForwarded) return;
-        input.queuePointerUp(p);
-        pressForwarded = false;
-      };
-      auto move = [&](Vec2 p) {
-        if (pressForwarded) input.queuePointerMove(p);
-      };
-
       while (running) {
         SDL_GetWindowSize(window, &windowW, &windowH);
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        pointer.setSizes(windowW, windowH, drawW, drawH);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
           switch (e.type) {
             case SDL_QUIT:
               running = false;
               break;
+            // Touches arrive as touches; the mouse events SDL makes from them are skipped.
             case SDL_MOUSEBUTTONDOWN:
               if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                press(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                pointer.mouseDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
               break;
             case SDL_MOUSEBUTTONUP:
               if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                release(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                pointer.mouseUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
               break;
             case SDL_MOUSEMOTION:
               if (e.motion.which != SDL_TOUCH_MOUSEID)
-                move(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                pointer.mouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
               break;
             case SDL_FINGERDOWN:
-              if (!fingerDown) {
-                fingerDown = true;
-                primaryFinger = e.tfinger.fingerId;
-                press({e.tfinger.x * static_cast<float>(drawW),
-                       (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
-              }
+              pointer.fingerDown(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
               break;
             case SDL_FINGERMOTION:
-              if (fingerDown && e.tfinger.fingerId == primaryFinger)
-                move({e.tfinger.x * static_cast<float>(drawW),
-                      (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
+              pointer.fingerMove(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
               break;
             case SDL_FINGERUP:
-              if (fingerDown && e.tfinger.fingerId == primaryFinger) {
-                fingerDown = false;
-                release({e.tfinger.x * static_cast<float>(drawW),
-                         (1.0f - e.tfinger.y) * static_cast<float>(drawH)});
-              }
+              pointer.fingerUp(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
               break;
             case SDL_KEYDOWN:
-              if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
-                  !adScreen->fullScreenCard())
-                input.queueKeyDown(Key::Escape);
+              if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                pointer.backKey();
               if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -267,8 +235,8 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
         ++frame;
         for (const auto& tap : run.taps) {
           const Vec2 p{tap.x * static_cast<float>(drawW), tap.y * static_cast<float>(drawH)};
-          if (tap.frame == frame) press(p);
-          if (tap.frame + 1 == frame) release(p);
+          if (tap.frame == frame) pointer.press(p);
+          if (tap.frame + 1 == frame) pointer.release(p);
         }
         // The engine's screen follows the window, so the screen fit keeps working on any shape.
         world->device().setScreenSize(drawW, drawH);
