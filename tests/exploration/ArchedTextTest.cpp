@@ -187,6 +187,22 @@ TEST_F(ArchedTextTest, BendsOnlyInFramesWhoseTextChangedAndNeverAccumulates) {
   EXPECT_NEAR(tilt(0), arch->tiltAt(0.2), 0.01);
 }
 
+TEST(ArchedTextScene, TheSceneFileSetsTheCurveAndAlignmentsAndRefusesABadCurve) {
+  registerGameBehaviours(registry());
+  TestWorld w;
+  w.loadText(R"({"objects": [{"name": "Sign", "components": [{"type": "TextMesh", "text": "UP"},
+      {"type": "ArchedText", "hAlignment": 2, "vAlignment": 1, "vertexCurve": [[0, 0], [1, 2, 2, 2]]}]}]})");
+  auto* arch = w->find("Sign")->getComponent<ArchedText>();
+  EXPECT_EQ(arch->hAlignment, TextAlignment::Right);
+  EXPECT_EQ(arch->vAlignment, TextVAlignment::Top);
+  ASSERT_EQ(arch->vertexCurve.keys.size(), 2u);
+  EXPECT_FLOAT_EQ(arch->vertexCurve.keys[1].inTangent, 2.0f);
+  EXPECT_EQ(arch->textComponent, w->find("Sign")->getComponent<TextMesh>());
+  EXPECT_THROW(w.loadText(R"({"objects": [{"name": "Bad", "components": [{"type": "TextMesh"},
+      {"type": "ArchedText", "vertexCurve": [[0.5, 0], [0.2, 1]]}]}]})"),
+               std::runtime_error);
+}
+
 TEST_F(ArchedTextTest, TheBendAllocatesNothingPerCharacter) {
   g_allocations = 0;
   g_countAllocations = true;
