@@ -1,13 +1,152 @@
-"""The title screen."""
+"""The title screen: new game (with its Yes / No dialog), continue, how to play (a three-page guide),
+the graphics quality toggle and quit; the canvas that survives every scene change with the fade and
+the quit dialog; the interstitial ad with its loading indicator, the ad start-up and the banner.
+
+All the title's buttons call `TitleButton`, which sits on the title canvas. The labels listed in its
+`ButtonText` take the Japanese font on a Japanese system.
+"""
 
 from scene import *
+
+JAPANESE_FONT = "IPAGothic"
+TITLE_BLUE = color(0.12, 0.14, 0.2)
+BUTTON = color(0.95, 0.95, 0.95)
+DIALOG = color(0.97, 0.97, 0.95)
+TB = "Canvas"  # the object carrying TitleButton
+
+# The title's main buttons, top to bottom: name, label, operation of TitleButton.
+MAIN_BUTTONS = [
+    ("NewGameButton", "New Game", "NewGameButton"),
+    ("ContinueButton", "Continue", "LoadGame"),
+    ("HowToPlayButton", "How to Play", "HtPButton"),
+    ("QualityButton", "Quality", "ChangeQuality"),
+    ("QuitButton", "Quit", "QuitGameButton"),
+]
+BUTTON_SIZE = (680, 170)
+FIRST_BUTTON_Y = 160  # from the middle of the screen
+BUTTON_STEP = 215
+
+
+def label_path(button, parent=TB):
+    return parent + "/" + button + "/" + button + "Label"
+
+
+def title_button(name, label, op, y, children=()):
+    # The labels are bold and sit a little high in their box; the Japanese font takes normal style
+    # and the box's own corner.
+    kids = [ui(name + "Label", (0.5, 0.5), BUTTON_SIZE, (0, 6), comps=[text(label, 64, style=1)])]
+    return ui(name, (0.5, 0.5), BUTTON_SIZE, (0, y),
+              comps=[image(None, BUTTON), button_comp(call(TB, "TitleButton." + op))],
+              children=kids + list(children))
+
+
+def quality_markers():
+    """High and Low: the marker of the quality now chosen, beside the quality button's label."""
+    return [
+        ui("High", (1, 0.5), (150, 110), (-90, 0), comps=[image(None, color(0.2, 0.7, 0.3))],
+           children=[ui("HighLabel", stretch=True, comps=[text("High", 44, WHITE)])]),
+        ui("Low", (1, 0.5), (150, 110), (-90, 0), comps=[image(None, color(0.75, 0.45, 0.2))],
+           children=[ui("LowLabel", stretch=True, comps=[text("Low", 44, WHITE)])]),
+    ]
+
+
+def new_game_dialog():
+    """NGCanvas: are you sure? Yes starts afresh, No closes the dialog."""
+    return obj("NGCanvas", active=False, comps=[canvas_comp(10)], children=[
+        backdrop("NGBackdrop", color(0, 0, 0, 0.6)),
+        ui("NGPanel", (0.5, 0.5), (900, 640), (0, 0), comps=[image(None, DIALOG)], children=[
+            ui("NGMessage", (0.5, 1), (820, 300), (0, -190),
+               comps=[text("Start a new game?\nYour saved progress will be lost.", 52)]),
+            ui_button("NewGameYesButton", "Yes", (0.5, 0), (340, 170), (-200, 140),
+                      call(TB, "TitleButton.NewGameYesButton"), label_size=60),
+            ui_button("NewGameNoButton", "No", (0.5, 0), (340, 170), (200, 140),
+                      call(TB, "TitleButton.NoButton"), label_size=60),
+        ]),
+    ])
+
+
+def how_to_play():
+    """HtPCanvas: the guide's page HtP and the page button that turns to the next page or closes."""
+    return obj("HtPCanvas", active=False, comps=[canvas_comp(10)], children=[
+        backdrop("HtPBackdrop", color(0, 0, 0, 0.75)),
+        ui("HtP", (0.5, 0.5), (960, 1280), (0, 120), comps=[image("htp1en", WHITE, False)]),
+        ui_button("HowToPlayPageButton", "Next", (0.5, 0), (600, 170), (0, 230),
+                  call(TB, "TitleButton.ChangeHtP"), label_size=60),
+    ])
+
+
+def title_canvas():
+    buttons = []
+    for i, (name, label, op) in enumerate(MAIN_BUTTONS):
+        y = FIRST_BUTTON_Y - i * BUTTON_STEP
+        buttons.append(title_button(name, label, op, y,
+                                    children=quality_markers() if name == "QualityButton" else ()))
+    title = behaviour(
+        "TitleButton",
+        NGCanvas="NGCanvas", High=TB + "/QualityButton/High", Low=TB + "/QualityButton/Low",
+        HtPCanvas="HtPCanvas", HtP="HtPCanvas/HtP",
+        HtPen=["htp1en", "htp2en", "htp3en"], HtPja=["htp1ja", "htp2ja", "htp3ja"],
+        ButtonText=[label_path(name) for name, _, _ in MAIN_BUTTONS] + [
+            "NGCanvas/NGPanel/NewGameYesButton/NewGameYesButtonLabel",
+            "NGCanvas/NGPanel/NewGameNoButton/NewGameNoButtonLabel",
+            "HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel"],
+        JapaneseFont=JAPANESE_FONT)
+    return obj(TB, comps=[canvas_comp(0), title], children=[
+        ui("Background", stretch=True, comps=[image(None, TITLE_BLUE, False)]),
+        ui("Title", (0.5, 0.78), (1000, 240), comps=[text("Five Floors", 140, WHITE, style=1)]),
+        ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", 48, GREY)]),
+    ] + buttons)
+
+
+def surviving_canvas():
+    """DontDestroyCanvas: carries Fade and lives for the whole run. The fade panel is last, so that
+    while it is opaque nothing under it, the quit dialog included, can be pressed."""
+    fade = behaviour("Fade", fadePanelCanvas="DontDestroyCanvas/FadePanelGroup",
+                     fadePanel="DontDestroyCanvas/FadePanelGroup/FadePanel",
+                     quiteCanvas="DontDestroyCanvas/QuitCanvas")
+    quit_dialog = obj("QuitCanvas", active=False, comps=[
+        rect(stretch=True),
+        behaviour("ObjectSwitch", target="DontDestroyCanvas/QuitCanvas"),
+    ], children=[
+        backdrop("QuitBackdrop", color(0, 0, 0, 0.6)),
+        ui("QuitPanel", (0.5, 0.5), (900, 600), (0, 0), comps=[image(None, DIALOG)], children=[
+            ui("QuitMessage", (0.5, 1), (820, 260), (0, -170), comps=[text("Quit the game?", 60)]),
+            ui_button("QuitYesButton", "Yes", (0.5, 0), (340, 170), (-200, 140),
+                      call("DontDestroyCanvas", "Fade.Quit"), label_size=60),
+            ui_button("QuitNoButton", "No", (0.5, 0), (340, 170), (200, 140),
+                      call("DontDestroyCanvas", "SoundOnly.UIClick"),
+                      call("DontDestroyCanvas/QuitCanvas", "ObjectSwitch.Hide"), label_size=60),
+        ]),
+    ])
+    fade_group = obj("FadePanelGroup", comps=[
+        rect(stretch=True), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": True}
+    ], children=[
+        ui("FadePanel", stretch=True, comps=[image(None, BLACK, False)]),
+    ])
+    return obj("DontDestroyCanvas", comps=[canvas_comp(100), fade, behaviour("SoundOnly")],
+               children=[quit_dialog, fade_group])
+
+
+def ads():
+    """The interstitial asked for by a return from the game, with the indicator shown while it loads;
+    the ad start-up and the banner at the top of the screen."""
+    return [
+        obj("Interstitial Ad", comps=[canvas_comp(50),
+                                      behaviour("InterstitialAdScript", loading="Interstitial Ad/AdLoading")],
+            children=[
+                ui("AdLoading", stretch=True, active=False, comps=[image(None, color(0, 0, 0, 0.5))], children=[
+                    ui("AdLoadingText", (0.5, 0.5), (800, 160), comps=[text("Loading...", 64, WHITE)]),
+                ]),
+            ]),
+        obj("Ads", comps=[behaviour("AdStartupScript"), behaviour("BannerAdScript")]),
+    ]
 
 
 def objects():
     return [
         obj("Main Camera", pos=[0, 1, -10], comps=[camera(60.0, [0])]),
-        obj("Canvas", comps=[canvas_comp(0)], children=[
-            ui("Background", stretch=True, comps=[image(None, color(0.12, 0.14, 0.2), False)]),
-            ui("Title", (0.5, 0.7), (900, 200), comps=[text("Five Floors", 120, WHITE)]),
-        ]),
-    ]
+        title_canvas(),
+        new_game_dialog(),
+        how_to_play(),
+        surviving_canvas(),
+    ] + ads()

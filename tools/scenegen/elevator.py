@@ -1,0 +1,204 @@
+"""The elevator: the car that rides between the floors with the room view camera inside it, its doors,
+the floor indicator, the button panel with the five floor buttons and the melody button, and the first
+two steps of the game inside the car: the key card on the shelf and the card reader beside the buttons.
+
+Car space: the car's middle is (0, 2, 0); its doors are on the north (+Z) side. Inside the car:
+  north wall (z = 3.2): the doorway with the sliding doors; the floor indicator to the right of it.
+  east wall (x = 3.2), seen from "centerE": the control panel `CarPanel` -- the floor buttons (zoom
+      "ElevatorButtons"), the card reader (zoom "CardReaderBox") and whatever a segment adds next to
+      them with `car_panel()` (the 25-button board "Push25" must be there: the card reader row looks
+      it up as the card reader's sibling).
+  south wall (z = -3.2), seen from "centerS": the shelf with the key card (zoom "CarShelf").
+  west wall (x = -3.2), seen from "centerW": free for the segments (`car_objects()`).
+"""
+
+import building
+from scene import *
+
+H = building.CAR_HALF
+EAST = H - 0.05   # the face of things hung on the east wall
+SOUTH = -H + 0.05
+FACING_WEST = [0, 90, 0]    # a plate or label on the east wall, read from inside the car
+FACING_NORTH = [0, 180, 0]  # on the south wall
+LOOK_EAST = [0, 90, 0]      # a close-up camera looking at the east wall
+LOOK_SOUTH = [0, 180, 0]
+
+PANEL = "Elevator/ElevatorCar/CarPanel"
+BUTTONS = PANEL + "/ElevatorButtons"
+FLOOR_BUTTON_Y0 = 1.15  # floor 1's button; each floor 0.3 higher
+FLOOR_BUTTON_STEP = 0.3
+BUTTONS_Z = -1.9  # the middle of the button panel
+BUTTON_Z = BUTTONS_Z - 0.15
+READER_Z = 2.2
+LIT = color(1.0, 0.85, 0.35)
+UNLIT = color(0.3, 0.3, 0.32)
+
+
+def close_up(path, pos, rot, fov=60.0, comps=(), children=()):
+    """A first-level close-up camera at `path`: inactive until its zoom opens it; its
+    SubCameraController turns taps inside it into the game's actions."""
+    return obj(path.split("/")[-1], pos=pos, rot=rot, active=False, comps=[
+        camera(fov, TAP_LAYERS, depth=1),
+        behaviour("SubCameraController", subcamera=path, subcameraRay=path),
+    ] + list(comps), children=children)
+
+
+def zoom_target(name, pos, size, col, closeup_path, rot=None, children=(), shape="box"):
+    """Something in the room view that opens its close-up when tapped."""
+    return obj(name, pos=pos, rot=rot, scale=size, comps=[
+        mesh(shape, col), box_collider(),
+        behaviour("ZoomCameraObj", subcamera=closeup_path),
+        tap(call(None, "ZoomCameraObj.Zoom")),
+    ], children=children)
+
+
+def label(name, value, pos, size=0.12, col=BLACK, rot=None, layer=None):
+    return obj(name, pos=pos, rot=rot, layer=layer, comps=[label3d(value, size, col)])
+
+
+# ---- the doors and the indicator ----------------------------------------------------------------------
+
+def doors():
+    """The car doors start closed (entries 2 and 3 of the door table); the key card opens them."""
+    return group("CarDoors", [building.door_panel("doorL", -1.01, 0), building.door_panel("doorR", 1.01, 0)],
+                 pos=[0, 0, H + 0.15])
+
+
+def indicator():
+    """The floor the car stands at, to the right of the doorway; dark until the card is in the reader."""
+    return obj("IndicatorPlate", pos=[2.6, 3.0, H - 0.06], scale=[0.7, 0.5, 0.05],
+               comps=[mesh("box", BLACK)], children=[
+                   obj("FloorIndicator", pos=[0, -0.25, -0.6], scale=[1 / 0.7, 1 / 0.5, 1], layer=HIDDEN_LAYER,
+                       comps=[label3d("1", 0.35, color(1.0, 0.55, 0.1))]),
+               ])
+
+
+# ---- the button panel ---------------------------------------------------------------------------------
+
+def floor_button(k):
+    """Floor button k (floor k + 1): active once its floor is available; a tap rides there."""
+    y = FLOOR_BUTTON_Y0 + FLOOR_BUTTON_STEP * k
+    return obj("FloorButton%d" % (k + 1), pos=[EAST - 0.12, y, BUTTON_Z], active=False, children=[
+        obj("FloorButton%dFace" % (k + 1), scale=[0.06, 0.24, 0.44],
+            comps=[mesh("box", LIT), box_collider(), tap(call("Elevator", "Elevator.Move(%d)" % (k + 1)))]),
+        label("FloorButton%dLabel" % (k + 1), str(k + 1), [-0.04, -0.05, 0], 0.16, BLACK, FACING_WEST),
+    ])
+
+
+def floor_button_face(k):
+    return BUTTONS + "/FloorButton%d/FloorButton%dFace" % (k + 1, k + 1)
+
+
+def locked_label(k):
+    """The unlit number shown where floor button k will be, hidden once the floor is available."""
+    y = FLOOR_BUTTON_Y0 + FLOOR_BUTTON_STEP * k
+    return label("FloorLabel%d" % (k + 1), str(k + 1), [EAST - 0.1, y - 0.05, BUTTON_Z], 0.16, GREY, FACING_WEST)
+
+
+def floor_mark(k):
+    """The floor's name beside its button, always shown."""
+    y = FLOOR_BUTTON_Y0 + FLOOR_BUTTON_STEP * k
+    return label("FloorMark%d" % (k + 1), building.FLOOR_NAMES[k], [EAST - 0.1, y - 0.04, BUTTONS_Z + 0.3], 0.11, WHITE,
+                 FACING_WEST)
+
+
+def melody_button():
+    """Plays the melody C D E G F E D C; its caption shows while it plays."""
+    return obj("MelodyButton", pos=[EAST - 0.12, 0.72, BUTTONS_Z], children=[
+        obj("MelodyButtonFace", scale=[0.06, 0.26, 0.5],
+            comps=[mesh("box", color(0.4, 0.7, 0.95)), box_collider(), tap(call("Elevator", "Elevator.SoundButton"))]),
+        label("MelodyButtonLabel", "Melody", [-0.04, -0.04, 0], 0.09, BLACK, FACING_WEST),
+    ])
+
+
+def melody_captions():
+    y = 2.5
+    return [
+        label("MelodyCaption", "C D E G F E D C", [EAST - 0.1, y, BUTTONS_Z], 0.1, color(0.9, 0.2, 0.5), FACING_WEST,
+              layer=HIDDEN_LAYER),
+        obj("MelodyCaptionJa", pos=[EAST - 0.1, y, BUTTONS_Z], rot=FACING_WEST, layer=HIDDEN_LAYER,
+            comps=[label3d("ドレミソファミレド", 0.1, color(0.9, 0.2, 0.5), font="IPAGothic")]),
+    ]
+
+
+def button_panel():
+    """The floor buttons' close-up. Its block panel sits in front of the close-up camera and, while shown,
+    takes every tap of the close-up (during a ride and while the melody plays)."""
+    camera_path = BUTTONS + "/CameraElevatorButtons"
+    return group("ElevatorButtons", [
+        zoom_target("ElevatorButtonsPlate", [EAST + 0.02, 1.6, BUTTONS_Z], [0.1, 2.1, 1.1], DARK, camera_path),
+    ] + [floor_button(k) for k in range(5)] + [locked_label(k) for k in range(5)] +
+        [floor_mark(k) for k in range(5)] + [melody_button()] + melody_captions() + [
+        close_up(camera_path, [EAST - 1.9, 1.6, BUTTONS_Z], LOOK_EAST, children=[
+            obj("ElevatorBlockPanel", pos=[0, 0, 0.5], layer=HIDDEN_LAYER, comps=[box_collider([3, 3, 0.02])]),
+        ]),
+    ])
+
+
+# ---- the card reader and the key card ---------------------------------------------------------------------
+
+def card_reader():
+    """The card reader beside the buttons. From the room view the plate behind it opens the close-up; in
+    the close-up the reader itself takes the tap (its collider is on only while the close-up shows)."""
+    camera_path = PANEL + "/CameraCardReader"
+    reader = obj("CardReader", pos=[EAST - 0.1, 1.5, READER_Z], scale=[0.12, 0.5, 0.34], comps=[
+        mesh("box", color(0.2, 0.22, 0.25)), box_collider(enabled=False),
+    ], children=[
+        # The card as it sits in the slot once inserted.
+        obj("Set_KeyCard", pos=[-0.6, 0.55, 0], scale=[0.3, 0.5, 0.8], layer=HIDDEN_LAYER,
+            comps=[mesh("box", color(0.2, 0.5, 0.95))]),
+        obj("CardReaderLamp", pos=[-0.55, -0.3, 0], scale=[0.2, 0.12, 0.3], comps=[mesh("box", RED)]),
+    ])
+    plate = zoom_target("CardReaderBox", [EAST + 0.02, 1.5, READER_Z], [0.1, 1.0, 1.0], color(0.55, 0.57, 0.6),
+                        camera_path)
+    sign = label("CardReaderSign", "CARD", [EAST - 0.1, 1.85, READER_Z], 0.09, BLACK, FACING_WEST)
+    cam = close_up(camera_path, [EAST - 1.3, 1.5, READER_Z], LOOK_EAST, comps=[
+        behaviour("OnEnableCollider", OnOn=[PANEL + "/CardReader"]),
+    ])
+    return [plate, reader, sign, cam]
+
+
+def key_card_shelf():
+    """A shelf on the back wall of the car; the key card lies on it."""
+    camera_path = "Elevator/ElevatorCar/CarShelf/CameraCarShelf"
+    return obj("CarShelf", children=[
+        zoom_target("CarShelfBoard", [1.3, 1.2, SOUTH - 0.1], [1.5, 1.0, 0.5], WOOD, camera_path),
+        obj("KeyCard", pos=[1.3, 1.74, SOUTH + 0.05], rot=[0, 0, 0], scale=[0.34, 0.04, 0.22], comps=[
+            mesh("box", color(0.2, 0.5, 0.95)), box_collider([1, 6, 1], enabled=False),
+        ]),
+        close_up(camera_path, [1.3, 2.45, SOUTH + 1.3], [30, 180, 0], comps=[
+            behaviour("OnEnableCollider", OnOn=["KeyCard"]),
+        ]),
+    ])
+
+
+def hint_arrow():
+    """Points at the control panel from the use of the key card until the first push-button box is
+    solved; the hub shows it, the room view hides it while the player is in the room."""
+    return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[behaviour("Arrow", y=2.75)],
+               children=[obj("PHintArrowHead", rot=[180, 0, 0], scale=[0.25, 0.3, 0.25],
+                             comps=[mesh("cylinder", RED)])])
+
+
+def elevator_behaviour(room_refs):
+    fields = dict(
+        elevatorObj="Elevator",
+        doorL="Elevator/ElevatorCar/CarDoors/doorL", doorR="Elevator/ElevatorCar/CarDoors/doorR",
+        buttonNumber=[BUTTONS + "/FloorButton%d" % (k + 1) for k in range(5)],
+        buttonCollder=[floor_button_face(k) for k in range(5)],
+        blockPanel=BUTTONS + "/CameraElevatorButtons/ElevatorBlockPanel",
+        soundText=[BUTTONS + "/MelodyCaption", BUTTONS + "/MelodyCaptionJa"],
+    )
+    fields["text"] = ["Elevator/ElevatorCar/IndicatorPlate/FloorIndicator"] + [
+        BUTTONS + "/FloorLabel%d" % (k + 1) for k in range(5)]
+    fields.update(room_refs)
+    return behaviour("Elevator", **fields)
+
+
+def elevator(camera_rig, panel_extra=(), car_extra=(), room_refs=None):
+    """The elevator object: rides with the Elevator behaviour on it; everything in the car is under it."""
+    panel = group("CarPanel", [button_panel()] + card_reader() + list(panel_extra))
+    car = group("ElevatorCar", [
+        building.car_shell(), doors(), indicator(), panel, key_card_shelf(), hint_arrow(), camera_rig,
+    ] + list(car_extra))
+    return obj("Elevator", comps=[elevator_behaviour(room_refs or {})], children=[car])
