@@ -131,7 +131,7 @@ bool always(const SaveData&) {
 }
 
 // The second-level close-ups' table: the first row that names the hit object and whose condition holds runs.
-const std::array<SubCamera2::Row, 33> kRows{{
+const SubCamera2::Row kRows[] = {
     {"Trowel", always,
      [](SubCamera2& c, GameObject&, SaveData& d) {
        d.item_Trowel = d.C_Trowel = true;
@@ -351,7 +351,7 @@ const std::array<SubCamera2::Row, 33> kRows{{
        if (auto* closeUp = camera != nullptr ? camera->getComponent<SubCamera3>() : nullptr) closeUp->Zoom();
      }},
     {"BlockS2", always, [](SubCamera2&, GameObject& hit, SaveData&) { hide(&hit); }},
-}};
+};
 
 }  // namespace
 

@@ -50,7 +50,7 @@ constexpr SubCamera3::BatteryPlace kBattery2{&SaveData::item_Battery2, &SaveData
                                              &SaveData::C_Battery1, "SetBattery2"};
 
 // The third-level close-ups' table: the first row that names the hit object and whose condition holds runs.
-const std::array<SubCamera3::Row, 4> kRows{{
+const SubCamera3::Row kRows[] = {
     {"BatteryCase", [](const SaveData& d) { return batterySlotSelected() && d.item_Battery1; },
      [](SubCamera3& c, GameObject& hit, SaveData&) { c.placeBattery(hit, kBattery1); }},
     {"BatteryCase",
@@ -64,7 +64,7 @@ const std::array<SubCamera3::Row, 4> kRows{{
        if (d.C_Battery1 && d.C_Battery2 && hit.parent() != nullptr) c.lightBlackLight(hit.parent()->parent());
      }},
     {"BlockS3", always, [](SubCamera3&, GameObject& hit, SaveData&) { SetLayerRecursively::Hide(&hit); }},
-}};
+};
 
 }  // namespace
 
