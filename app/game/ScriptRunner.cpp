@@ -50,6 +50,14 @@ double number(std::string_view text, const char* what) {
   return value;
 }
 
+int wholeNumber(std::string_view text, const char* what) {
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || ptr != text.data() + text.size())
+    throw ScriptError(std::string("expected ") + what + ", got \"" + std::string(text) + "\"");
+  return value;
+}
+
 bool boolean(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
@@ -103,12 +111,14 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
       } else if (command == "press") {
         GameObject& o = activeObject(rest);
         const auto* rect = o.getComponent<RectTransform>();
-        if (rect == nullptr) throw ScriptError("\"" + std::string(rest) + "\" is not a user-interface element");
+        if (rect == nullptr)
+          throw ScriptError("\"" + std::string(rest) + "\" is not a user-interface element");
         tapAt(rect->screenRect().center());
       } else if (command == "tap-at") {
         const double x = number(word(rest), "a pixel x");
         const double y = number(word(rest), "a pixel y");
         if (!rest.empty()) throw ScriptError("tap-at takes two numbers");
+        if (std::abs(x) > 1e6 || std::abs(y) > 1e6) throw ScriptError("tap-at: the point lies far off the screen");
         tapAt({static_cast<float>(x), static_cast<float>(y)});
       } else if (command == "key") {
         if (rest != "escape") throw ScriptError("the only key is \"escape\"");
@@ -124,12 +134,26 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
           const auto [name, value] = splitLast(rest);
           const bool expected = boolean(value);
           const bool actual = anyObject(name).activeInHierarchy();
-          if (actual == expected) ++result.passed; else fail(std::string(value), actual ? "true" : "false");
+          if (actual == expected)
+            ++result.passed;
+          else
+            fail(std::string(value), actual ? "true" : "false");
         } else if (what == "layer") {
           const auto [name, value] = splitLast(rest);
-          const int expected = static_cast<int>(number(value, "a layer"));
+          const int expected = wholeNumber(value, "a layer");
           const int actual = anyObject(name).layer();
-          if (actual == expected) ++result.passed; else fail(std::to_string(expected), std::to_string(actual));
+          if (actual == expected)
+            ++result.passed;
+          else
+            fail(std::to_string(expected), std::to_string(actual));
+        } else if (what == "picture") {
+          const auto [name, value] = splitLast(rest);
+          const auto* image = anyObject(name).getComponent<Image>();
+          if (image == nullptr) throw ScriptError("\"" + std::string(name) + "\" has no image");
+          if (image->picture == value)
+            ++result.passed;
+          else
+            fail("\"" + std::string(value) + "\"", "\"" + image->picture + "\"");
         } else if (what == "text") {
           const std::string_view name = word(rest);
           GameObject& o = anyObject(name);
@@ -140,15 +164,24 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
             actual = label->text();
           else
             throw ScriptError("\"" + std::string(name) + "\" has no text");
-          if (actual == rest) ++result.passed; else fail("\"" + std::string(rest) + "\"", "\"" + actual + "\"");
+          if (actual == rest)
+            ++result.passed;
+          else
+            fail("\"" + std::string(rest) + "\"", "\"" + actual + "\"");
         } else {
           SaveData& save = SaveData::Instance();
           if (bool* flag = save.boolField(what)) {
             const bool expected = boolean(rest);
-            if (*flag == expected) ++result.passed; else fail(std::string(rest), *flag ? "true" : "false");
+            if (*flag == expected)
+              ++result.passed;
+            else
+              fail(std::string(rest), *flag ? "true" : "false");
           } else if (int* value = save.intField(what)) {
-            const int expected = static_cast<int>(number(rest, "a whole number"));
-            if (*value == expected) ++result.passed; else fail(std::string(rest), std::to_string(*value));
+            const int expected = wholeNumber(rest, "a whole number");
+            if (*value == expected)
+              ++result.passed;
+            else
+              fail(std::string(rest), std::to_string(*value));
           } else {
             throw ScriptError("no progress field \"" + std::string(what) + "\"");
           }

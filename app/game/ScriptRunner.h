@@ -21,7 +21,8 @@ struct ScriptResult {
 //   key escape        the back key
 //   wait SECONDS      let game time pass
 //   expect FIELD VALUE          a progress-record field, e.g. "expect C_Towel true"
-//   expect active NAME true|false, expect layer NAME N, expect text NAME VALUE
+//   expect active NAME true|false, expect layer NAME N, expect text NAME VALUE,
+//   expect picture NAME PICTURE (the picture of the element's image)
 // "#" starts a comment; blank lines are skipped. Failed expectations print their line, the expected
 // and the actual value; the last line says "N passed, N failed".
 class ScriptRunner {

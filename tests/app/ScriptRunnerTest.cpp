@@ -28,7 +28,7 @@ class ScriptRunnerTest : public ::testing::Test {
       {"name": "Hidden", "layer": 2, "position": [0, 0, 8], "components": [{"type": "BoxCollider"}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "ItemListBtn (2)", "components": [{"type": "RectTransform", "position": [0, -800], "size": [200, 200]},
-          {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Towel", "call": "Switch.Flip"}]}]},
+          {"type": "Image", "picture": "WKeyCardA0"}, {"type": "Button", "onClick": [{"target": "Towel", "call": "Switch.Flip"}]}]},
         {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "3F up"}]}]}]})j");
   }
   std::string run(const std::string& script, ScriptResult* result = nullptr) {
@@ -44,22 +44,22 @@ class ScriptRunnerTest : public ::testing::Test {
 
 TEST_F(ScriptRunnerTest, TapsPressesAndExpectationsPlayTheRealGame) {
   ScriptResult result;
-  const std::string out = run(
-      "# a comment\n"
-      "\n"
-      "tap Towel\n"
-      "expect C_Towel true\n"
-      "press ItemListBtn (2)   # names may hold spaces\n"
-      "expect C_Towel false\n"
-      "tap-at 540 960\n"
-      "expect C_Towel true\n"
-      "wait 0.5\n"
-      "key escape\n"
-      "expect floorNumber 1\n"
-      "expect active ItemListBtn (2) true\n"
-      "expect layer Hidden 2\n"
-      "expect text Label 3F up\n",
-      &result);
+  const std::string out =
+      run("# a comment\n"
+          "\n"
+          "tap Towel\n"
+          "expect C_Towel true\n"
+          "press ItemListBtn (2)   # names may hold spaces\n"
+          "expect C_Towel false\n"
+          "tap-at 540 960\n"
+          "expect C_Towel true\n"
+          "wait 0.5\n"
+          "key escape\n"
+          "expect floorNumber 1\n"
+          "expect active ItemListBtn (2) true\n"
+          "expect layer Hidden 2\n"
+          "expect text Label 3F up\n",
+          &result);
   EXPECT_TRUE(result.ok()) << out;
   EXPECT_EQ(result.passed, 7);
   EXPECT_EQ(out, "7 passed, 0 failed\n");
@@ -89,6 +89,8 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndStopTheRun) {
       {"wait soon\n", "expected seconds"},
       {"key space\n", "the only key is"},
       {"press Towel\n", "is not a user-interface element"},
+      {"expect volume 1e300\n", "expected a whole number"},
+      {"expect layer Hidden 99999999999\n", "expected a layer"},
   };
   for (const auto& c : cases) {
     ScriptResult result;
@@ -96,6 +98,20 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndStopTheRun) {
     EXPECT_TRUE(result.aborted) << c.script;
     EXPECT_NE(out.find(c.message), std::string::npos) << c.script << " gave " << out;
   }
+}
+
+TEST_F(ScriptRunnerTest, ExpectPictureReadsTheImageOfAnElementShownOrNot) {
+  w->find("ItemListBtn (2)")->setActive(false);  // a closed view still says which page it holds
+  ScriptResult result;
+  std::string out =
+      run("expect picture ItemListBtn (2) WKeyCardA0\nexpect picture ItemListBtn (2) WKeyCardA1\n", &result);
+  EXPECT_EQ(result.passed, 1);
+  EXPECT_EQ(result.failed, 1);
+  EXPECT_NE(out.find("line 2: expected \"WKeyCardA1\", got \"WKeyCardA0\""), std::string::npos) << out;
+
+  out = run("expect picture Label WKeyCardA0\n", &result);
+  EXPECT_TRUE(result.aborted);
+  EXPECT_NE(out.find("\"Label\" has no image"), std::string::npos) << out;
 }
 
 TEST_F(ScriptRunnerTest, TapOnAnObjectNoCameraShowsIsAScriptError) {
