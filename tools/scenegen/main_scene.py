@@ -141,8 +141,8 @@ def objects(floor_parts):
     names = {}
     for n in range(1, 6):
         index_names(floor_part(n)["objects"], names)
-    index_names(floors + panel_extra + car_extra, names)
-    index_names([elevator.hint_arrow()], names)
+    # The car and the interface as they are before the shared fields are filled in.
+    index_names(floors + [elevator.elevator(camera_rig({}), panel_extra, car_extra)] + interface.objects({}, {}), names)
     refs = shared_references(names, modules)
     lift = elevator.elevator(camera_rig(refs["CameraController"]), panel_extra, car_extra, refs["Elevator"])
     return [
