@@ -115,6 +115,8 @@ int runWindowed(const GameOptions& options) {
 }
 
 int runWindowed(const GameOptions& options, const WindowedRun& run) {
+  // Making the sounds takes as long as opening the window: do both at once.
+  std::unique_ptr<AudioBackend> sound = openSoundDeviceInBackground();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -158,7 +160,7 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
 
     World* world = nullptr;
     WorldServices services;
-    services.audioBackend = openSoundDevice();
+    services.audioBackend = std::move(sound);
     auto ads = std::make_unique<AdScreen>([&world] { return world ? world->time() : 0.0; }, options.ads);
     AdScreen* adScreen = ads.get();
     services.ads = std::move(ads);

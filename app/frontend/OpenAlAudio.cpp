@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "app/frontend/SoundSynth.h"
 #include "platform/Diagnostics.h"
@@ -35,7 +39,8 @@ ALCdevice* openQuietly(const char* deviceName) {
 
 }  // namespace
 
-std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string* error, const char* deviceName) {
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::openDevice(std::string* error,
+                                                                   const char* deviceName) {
   ALCdevice* device = openQuietly(deviceName);
   if (device == nullptr) {
     if (error) *error = "no OpenAL sound device";
@@ -51,15 +56,40 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string* error,
   std::unique_ptr<OpenAlAudioBackend> backend(new OpenAlAudioBackend());
   backend->device_ = device;
   backend->context_ = context;
-  for (std::string_view key : synthesisedKeys()) {
-    const SynthesisedClip clip = synthesiseSound(key);
+  return backend;
+}
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string* error, const char* deviceName) {
+  auto backend = openDevice(error, deviceName);
+  if (backend) backend->addClips(synthesiseAllSounds());
+  return backend;
+}
+
+void OpenAlAudioBackend::addClips(const std::vector<std::pair<std::string, SynthesisedClip>>& clips) {
+  for (const auto& [key, clip] : clips) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * 2),
                  clip.sampleRate);
-    backend->clips_.emplace(std::string(key), Clip{buffer, clip.seconds()});
+    if (const auto old = clips_.find(key); old != clips_.end()) alDeleteBuffers(1, &old->second.buffer);
+    clips_[key] = Clip{buffer, clip.seconds()};
   }
-  return backend;
+}
+
+std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds() {
+  // Making the clips is most of the start-up time: spread it over the cores.
+  const std::vector<std::string_view> keys = synthesisedKeys();
+  std::vector<std::pair<std::string, SynthesisedClip>> clips(keys.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < keys.size(); i = next++)
+      clips[i] = {std::string(keys[i]), synthesiseSound(keys[i])};
+  };
+  std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1);
+  for (auto& worker : workers) worker = std::thread(work);
+  work();
+  for (auto& worker : workers) worker.join();
+  return clips;
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
@@ -126,11 +156,63 @@ float OpenAlAudioBackend::voiceGain(VoiceId voice) const {
   return gain;
 }
 
+std::unique_ptr<SilentAudioBackend> silentDevice() {
+  auto silent = std::make_unique<SilentAudioBackend>();
+  for (std::string_view key : synthesisedKeys()) silent->setClipLength(key, synthesisedSeconds(key));
+  return silent;
+}
+
 std::unique_ptr<AudioBackend> openSoundDevice() {
   std::string error;
   if (auto backend = OpenAlAudioBackend::open(&error)) return backend;
   reportProblem(error + "; playing without sound");
-  return std::make_unique<SilentAudioBackend>();
+  return silentDevice();
+}
+
+namespace {
+
+// The device is opened at once, on the main thread like every OpenAL call; only the making of the
+// clips runs on other threads, and the first call that needs them waits for it.
+class DeferredAudioBackend final : public AudioBackend {
+ public:
+  DeferredAudioBackend() {
+    std::string error;
+    if (auto openal = OpenAlAudioBackend::openDevice(&error)) {
+      openal_ = openal.get();
+      device_ = std::move(openal);
+      clips_ = std::async(std::launch::async, [] { return synthesiseAllSounds(); });
+    } else {
+      reportProblem(error + "; playing without sound");
+      device_ = silentDevice();
+    }
+  }
+  ~DeferredAudioBackend() override {
+    if (clips_.valid()) clips_.wait();
+  }
+
+  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch,
+                     bool loop) override {
+    return device().startVoice(key, channel, volume, pitch, loop);
+  }
+  void setVoiceVolume(VoiceId voice, float volume) override { device().setVoiceVolume(voice, volume); }
+  void stopVoice(VoiceId voice) override { device().stopVoice(voice); }
+  void releaseVoice(VoiceId voice) override { device().releaseVoice(voice); }
+  double clipLength(std::string_view key) const override { return device().clipLength(key); }
+
+ private:
+  AudioBackend& device() const {
+    if (clips_.valid()) openal_->addClips(clips_.get());
+    return *device_;
+  }
+  std::unique_ptr<AudioBackend> device_;
+  OpenAlAudioBackend* openal_ = nullptr;
+  mutable std::future<std::vector<std::pair<std::string, SynthesisedClip>>> clips_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> openSoundDeviceInBackground() {
+  return std::make_unique<DeferredAudioBackend>();
 }
 
 }  // namespace ff

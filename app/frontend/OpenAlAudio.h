@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/frontend/SoundSynth.h"
 #include "platform/AudioBackend.h"
 
 namespace ff {
@@ -16,6 +19,10 @@ class OpenAlAudioBackend final : public AudioBackend {
   // Opens the default device (or the named one) and makes every clip of the sound table. nullptr,
   // with `error` set, when there is no device.
   static std::unique_ptr<OpenAlAudioBackend> open(std::string* error, const char* deviceName = nullptr);
+  // The device alone, without clips (see addClips).
+  static std::unique_ptr<OpenAlAudioBackend> openDevice(std::string* error, const char* deviceName = nullptr);
+  // Uploads clips; a key already there is replaced.
+  void addClips(const std::vector<std::pair<std::string, SynthesisedClip>>& clips);
   ~OpenAlAudioBackend() override;
 
   VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch,
@@ -45,7 +52,17 @@ class OpenAlAudioBackend final : public AudioBackend {
   VoiceId lastVoice_ = kNoVoice;
 };
 
+// Every clip of the sound table, made on all cores.
+std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds();
+
+// A device that plays nothing but times every clip as long as its sound would be, so that the game
+// runs the same without sound hardware.
+std::unique_ptr<SilentAudioBackend> silentDevice();
+
 // The OpenAL device, or, when there is none, the silent device after one line saying so.
 std::unique_ptr<AudioBackend> openSoundDevice();
+// The same, opened on another thread while the window starts; the first call on the device waits
+// for it.
+std::unique_ptr<AudioBackend> openSoundDeviceInBackground();
 
 }  // namespace ff

@@ -243,8 +243,14 @@ std::optional<double> marimbaFrequency(std::string_view key) {
   return r->frequency;
 }
 
+constexpr SoundRecipe kFallback{"", Recipe::Click, 1000, 0.05};
+
+double synthesisedSeconds(std::string_view key) {
+  const SoundRecipe* recipe = findRecipe(key);
+  return static_cast<double>(sampleCount((recipe ? recipe : &kFallback)->seconds)) / kSynthSampleRate;
+}
+
 SynthesisedClip synthesiseSound(std::string_view key) {
-  static constexpr SoundRecipe kFallback{"", Recipe::Click, 1000, 0.05};
   const SoundRecipe* recipe = findRecipe(key);
   if (recipe == nullptr) recipe = &kFallback;
   std::vector<double> mix(sampleCount(recipe->seconds), 0.0);

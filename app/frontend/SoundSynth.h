@@ -24,6 +24,9 @@ std::optional<double> marimbaFrequency(std::string_view key);
 // The clip of a sound key of the game or of its music track; an unknown key gets a short soft click.
 SynthesisedClip synthesiseSound(std::string_view key);
 
+// The length synthesiseSound(key) gives, without making the clip.
+double synthesisedSeconds(std::string_view key);
+
 // Every key the sound table knows: the 56 effects and the music track.
 std::vector<std::string_view> synthesisedKeys();
 

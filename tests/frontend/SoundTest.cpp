@@ -74,6 +74,10 @@ TEST(SoundSynthesis, EveryKeyOfTheGameHasAnAudibleClipAndTheMusicIsLong) {
     EXPECT_LT(std::abs(static_cast<int>(clip.samples.back())), 3000) << key;
   }
   EXPECT_EQ(known.size(), keys.size());
+  // Without a sound device the game times every clip as it would sound.
+  const auto silent = silentDevice();
+  for (std::string_view key : keys)
+    EXPECT_DOUBLE_EQ(silent->clipLength(key), synthesiseSound(key).seconds()) << key;
   EXPECT_GE(synthesiseSound(sound::Good_Evening_Sunset_Edit).seconds(), 10.0);
 }
 
