@@ -38,7 +38,7 @@ class Loader final : public ReferenceResolver {
       json doc;
       try {
         doc = json::parse(text.begin(), text.end());
-      } catch (const json::parse_error& e) {
+      } catch (const json::exception& e) {  // syntax errors and numbers out of range
         throw LoadError{"", std::string("not valid JSON: ") + e.what()};
       }
       if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -103,7 +103,7 @@ class Loader final : public ReferenceResolver {
       json included;
       try {
         included = json::parse(read.text);
-      } catch (const json::parse_error& e) {
+      } catch (const json::exception& e) {  // syntax errors and numbers out of range
         throw LoadError{where, path + ": not valid JSON: " + e.what()};
       }
       if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())

@@ -123,6 +123,7 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
        {"not unique"}},
       {R"j({"objects": [)j", {"Broken.json", "not valid JSON"}},
       {R"j([1, 2])j", {"\"objects\""}},
+      {R"j({"objects": [{"name": "A", "layer": 41E5075520}]})j", {"Broken.json", "not valid JSON"}},
   };
   for (const auto& c : cases) {
     const std::string error = refusal(c.json);
