@@ -106,4 +106,27 @@ DrawList buildDrawList(const World& world) {
   return list;
 }
 
+std::vector<LabelCharacter> labelCharacters(const TextMesh& label) {
+  TextMesh straight;
+  const TextMesh* source = &label;
+  if (label.havePropertiesChanged()) {
+    straight.setText(label.text());
+    straight.setFontSize(label.fontSize());
+    straight.setAlignment(label.alignment());
+    straight.forceMeshUpdate();
+    source = &straight;
+  }
+  std::vector<LabelCharacter> out;
+  for (const TextCharacter& ch : source->characters()) {
+    if (!ch.isVisible) continue;
+    const auto sub = static_cast<std::size_t>(ch.subMeshIndex);
+    if (sub >= source->subMeshCount()) continue;
+    const auto& verts = source->vertices(sub);
+    const auto base = static_cast<std::size_t>(ch.vertexIndex);
+    if (base + 3 >= verts.size()) continue;
+    out.push_back({ch.character, {verts[base], verts[base + 1], verts[base + 2], verts[base + 3]}});
+  }
+  return out;
+}
+
 }  // namespace ff

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,16 @@ struct DrawList {
 };
 
 DrawList buildDrawList(const World& world);
+
+// One visible character of a 3D label: its quad in the label's local space, corners bottom-left,
+// top-left, top-right, bottom-right, as the engine laid them out or as a behaviour rewrote them.
+struct LabelCharacter {
+  char32_t character = 0;
+  std::array<Vec3, 4> corners{};
+};
+// A label changed since its last layout is read from a straight layout of its own, so that drawing
+// never clears the change flag that a behaviour (the bent label) waits for.
+std::vector<LabelCharacter> labelCharacters(const TextMesh& label);
 
 // The draw order of the cameras alone (used for pictures that show a camera's view too).
 std::vector<const Camera*> camerasInDrawOrder(const World& world);

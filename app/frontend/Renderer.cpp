@@ -561,23 +561,14 @@ struct Renderer::Impl {
     glUniformMatrix3fv(uNormal, 1, GL_FALSE, &identity[0][0]);
     glUniform1i(uMode, 2);
     for (const TextMesh* label : labels) {
-      auto* mutableLabel = const_cast<TextMesh*>(label);
-      if (label->havePropertiesChanged()) mutableLabel->forceMeshUpdate();
       const FontFace face = faceForFontName(label->font, false);
       const Mat4& model = label->gameObject().localToWorld();
       data.clear();
-      for (const TextCharacter& ch : label->characters()) {
-        if (!ch.isVisible) continue;
-        const auto sub = static_cast<std::size_t>(ch.subMeshIndex);
-        if (sub >= label->subMeshCount()) continue;
-        const auto& verts = label->vertices(sub);
-        const auto base = static_cast<std::size_t>(ch.vertexIndex);
-        if (base + 3 >= verts.size()) continue;
+      for (const LabelCharacter& ch : labelCharacters(*label)) {
         const AtlasGlyph& g = glyph(face, ch.character, kLabelGlyphPixels);
         if (g.width == 0 || g.advance <= 0) continue;
         Vec3 corners[4];
-        for (int k = 0; k < 4; ++k)
-          corners[k] = Vec3(model * Vec4(verts[base + static_cast<std::size_t>(k)], 1.0f));
+        for (std::size_t k = 0; k < 4; ++k) corners[k] = Vec3(model * Vec4(ch.corners[k], 1.0f));
         // The engine's cell spans the advance across and 0.2 em below to 0.8 em above the baseline.
         const float em = kLabelGlyphPixels;
         const float fx0 = static_cast<float>(g.left) / g.advance,

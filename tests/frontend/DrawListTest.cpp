@@ -107,6 +107,30 @@ TEST(DrawList, CanvasesBySortOrderElementsInTreeOrderWithGroupAlpha) {
   EXPECT_TRUE(faded.ui[2].disabledButton);
 }
 
+TEST(DrawList, LabelsDrawTheirRewrittenQuadsAndNeverClearTheChangeFlag) {
+  test::TestWorld w;
+  GameObject& o = w->createObject("Bent");
+  TextMesh& label = o.addComponent<TextMesh>();
+  label.setText("A B");
+  label.forceMeshUpdate();
+  // A behaviour bends the label by moving its vertices in place.
+  for (Vec3& v : label.vertices()) v.y += v.x * 0.5f;
+  label.updateVertexData();
+  const auto bent = labelCharacters(label);
+  ASSERT_EQ(bent.size(), 2u);  // the space has no quad
+  EXPECT_EQ(bent[1].character, U'B');
+  EXPECT_FLOAT_EQ(bent[1].corners[0].y, label.vertices()[4].y);
+  EXPECT_NE(bent[1].corners[0].y, bent[0].corners[0].y);
+
+  // Changed text not yet laid out again: drawn straight, and the bent label still sees the change.
+  label.setText("CD");
+  const auto straight = labelCharacters(label);
+  ASSERT_EQ(straight.size(), 2u);
+  EXPECT_EQ(straight[0].character, U'C');
+  EXPECT_FLOAT_EQ(straight[0].corners[0].y, straight[1].corners[0].y);
+  EXPECT_TRUE(label.havePropertiesChanged());
+}
+
 }  // namespace
 }  // namespace ff
 #endif
