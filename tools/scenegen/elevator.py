@@ -80,7 +80,8 @@ def floor_button(k):
     y = FLOOR_BUTTON_Y0 + FLOOR_BUTTON_STEP * k
     return obj("FloorButton%d" % (k + 1), pos=[EAST - 0.12, y, BUTTON_Z], active=False, children=[
         obj("FloorButton%dFace" % (k + 1), scale=[0.06, 0.24, 0.44],
-            comps=[mesh("box", LIT), box_collider(), tap(call("Elevator", "Elevator.Move(%d)" % (k + 1)))]),
+            comps=[mesh("box", LIT), box_collider(enabled=False),
+                   tap(call("Elevator", "Elevator.Move(%d)" % (k + 1)))]),
         label("FloorButton%dLabel" % (k + 1), str(k + 1), [-0.04, -0.05, 0], 0.16, BLACK, FACING_WEST),
     ])
 
@@ -106,7 +107,8 @@ def melody_button():
     """Plays the melody C D E G F E D C; its caption shows while it plays."""
     return obj("MelodyButton", pos=[EAST - 0.12, 0.72, BUTTONS_Z], children=[
         obj("MelodyButtonFace", scale=[0.06, 0.26, 0.5],
-            comps=[mesh("box", color(0.4, 0.7, 0.95)), box_collider(), tap(call("Elevator", "Elevator.SoundButton"))]),
+            comps=[mesh("box", color(0.4, 0.7, 0.95)), box_collider(enabled=False),
+                   tap(call("Elevator", "Elevator.SoundButton"))]),
         label("MelodyButtonLabel", "Melody", [-0.04, -0.04, 0], 0.09, BLACK, FACING_WEST),
     ])
 
@@ -122,14 +124,18 @@ def melody_captions():
 
 
 def button_panel():
-    """The floor buttons' close-up. Its block panel sits in front of the close-up camera and, while shown,
+    """The floor buttons' close-up. The buttons take taps only while it is open (from the room view the
+    plate behind them opens it). Its block panel sits in front of the close-up camera and, while shown,
     takes every tap of the close-up (during a ride and while the melody plays)."""
     camera_path = BUTTONS + "/CameraElevatorButtons"
     return group("ElevatorButtons", [
         zoom_target("ElevatorButtonsPlate", [EAST + 0.02, 1.6, BUTTONS_Z], [0.1, 2.1, 1.1], DARK, camera_path),
     ] + [floor_button(k) for k in range(5)] + [locked_label(k) for k in range(5)] +
         [floor_mark(k) for k in range(5)] + [melody_button()] + melody_captions() + [
-        close_up(camera_path, [EAST - 1.9, 1.6, BUTTONS_Z], LOOK_EAST, children=[
+        close_up(camera_path, [EAST - 1.9, 1.6, BUTTONS_Z], LOOK_EAST, comps=[
+            behaviour("OnEnableCollider", OnOn=[floor_button_face(k) for k in range(5)] +
+                      [BUTTONS + "/MelodyButton/MelodyButtonFace"]),
+        ], children=[
             obj("ElevatorBlockPanel", pos=[0, 0, 0.5], layer=HIDDEN_LAYER, comps=[box_collider([3, 3, 0.02])]),
         ]),
     ])

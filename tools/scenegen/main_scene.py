@@ -47,7 +47,7 @@ ROOM_FIELDS = {
         "KeyCard", "Set_KeyCard", "Towel", "Trowel", "SoilHole", "BlueKey", "BLock", "Pencil", "Paint", "Scissors",
         "Battery1", "Battery2", "Choushin", "SetChoushin", "O2Clock", "O2Clock1", "Calendar", "SetBattery1",
         "SetBattery2", "SwitchOff", "SwitchOn", "BlackLight", "SetCalendar", "FlashDrive", "SetFlashDrive",
-        "ElevatorView", "BlackKey", "Balloon", "Coin0", "WhiteKey", "Mallet", "CIHint", "Binoculars", "Ice",
+        "ElevatorView", "BlackKey", "Balloon", "Coin0", "Sponge", "WhiteKey", "Mallet", "CIHint", "Binoculars", "Ice",
         "Cutter", "RedKey", "CBox", "CBox1", "Driver", "BookshelfLid", "Bolt5", "Lid5", "Slider", "GearLid",
         "Cabinet", "Gear5", "KeyIZ", "Ladder", "ChainLock", "SetLadder", "SetLadder1", "Bolt1", "Lid1", "Gear1",
         "Bolt2", "Lid2", "Gear2", "Bolt3", "Lid3", "Gear3", "ELid", "Gear4", "SetGear1", "SetGear2", "SetGear3",

@@ -1,0 +1,206 @@
+// The game's real scene files: they load, every button and tap binding reaches a registered operation,
+// the shared behaviours have every field the scene must set, and every object the behaviours look up
+// by its exact name is there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/InterstitialAdScript.h"
+#include "app/game/RegisterBehaviours.h"
+#include "platform/Registry.h"
+#include "shell/Fade.h"
+#include "support/TestWorld.h"
+
+namespace ff {
+namespace {
+
+using nlohmann::json;
+
+std::string join(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return out;
+}
+
+class RealScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameBehaviours(registry());
+    w->device().setScreenSize(1080, 1920);
+  }
+  void load(const std::string& scene) {
+    const auto error = w->loadSceneNow(scene);
+    ASSERT_FALSE(error.has_value()) << *error;
+    w.frames(2);
+  }
+  // Every binding of every button and tap target whose behaviour is gone or lacks the operation.
+  std::vector<std::string> brokenBindings() {
+    std::vector<std::string> broken;
+    auto check = [&](const GameObject& o, const std::vector<Binding>& bindings) {
+      for (const Binding& b : bindings) {
+        const Behaviour* target = b.target();
+        const ClassInfo* info = target != nullptr ? registry().classOf(*target) : nullptr;
+        if (info == nullptr || info->operation(b.operation()) == nullptr)
+          broken.push_back(o.name() + " -> " + b.operation());
+      }
+    };
+    w->forEachObject([&](const GameObject& o) {
+      if (const auto* button = o.getComponent<Button>()) check(o, button->onClick);
+      if (const auto* tap = o.getComponent<TapTarget>()) {
+        check(o, tap->onPointerDown);
+        check(o, tap->onPointerUp);
+        check(o, tap->onClick);
+      }
+    });
+    return broken;
+  }
+  std::vector<std::string> missing(const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const std::string& name : names)
+      if (w->find(name) == nullptr) out.push_back(name);
+    return out;
+  }
+  test::TestWorld w{true};
+};
+
+// The scene file's own text (the root file; the shared behaviours sit there, not in the floors' parts).
+json sceneFile(const std::string& scene) {
+  std::ifstream in(std::string(FF_SOURCE_DIR) + "/content/scenes/" + scene + ".json");
+  return json::parse(in);
+}
+
+void collectComponents(const json& objects, std::map<std::string, std::vector<json>>& out) {
+  for (const json& o : objects) {
+    for (const json& c : o.value("components", json::array())) out[c.value("type", "")].push_back(c);
+    collectComponents(o.value("children", json::array()), out);
+  }
+}
+
+// Fields a class fills in itself or takes from the hub, or whose build setting is the default.
+const std::map<std::string, std::set<std::string>> kFilledByTheGame = {
+    {"TitleButton", {"qualityLevel"}},
+    {"CameraAsp", {"_isDisable", "_baseAspect", "_baseFieldOfView"}},
+    {"ItemListCameraController", {"zoomCameraPosition", "backButton", "leftButton", "rightButton"}},
+    {"ItemZoomCamera", {"backButton", "leftButton", "rightButton"}},
+    {"RewardedAdScript", {"_adUnitId"}},
+    {"RewardedAnswerScript", {"_adUnitId"}},
+    {"BannerAdScript", {"bannerUnitId"}},
+};
+
+// Each class's registered fields that its one component in the scene leaves out.
+std::vector<std::string> unsetFields(const std::string& scene, const std::vector<std::string>& classes) {
+  std::map<std::string, std::vector<json>> components;
+  collectComponents(sceneFile(scene)["objects"], components);
+  std::vector<std::string> unset;
+  for (const std::string& cls : classes) {
+    const ClassInfo* info = registry().find(cls);
+    if (info == nullptr || components[cls].size() != 1) {
+      unset.push_back(cls + " (" + std::to_string(components[cls].size()) + " in the scene)");
+      continue;
+    }
+    const auto skip = kFilledByTheGame.find(cls);
+    for (const FieldInfo& field : info->fields) {
+      if (skip != kFilledByTheGame.end() && skip->second.count(field.name) != 0) continue;
+      if (!components[cls][0].contains(field.name)) unset.push_back(cls + "." + field.name);
+    }
+  }
+  return unset;
+}
+
+TEST_F(RealScenes, TheTitleHoldsItsButtonsTheSurvivingCanvasAndTheInterstitial) {
+  load("TitleScene");
+  EXPECT_EQ(join(brokenBindings()), "");
+  EXPECT_EQ(join(missing({"NewGameButton", "NewGameYesButton", "NewGameNoButton", "ContinueButton",
+                          "QualityButton", "HowToPlayButton", "HowToPlayPageButton", "QuitButton",
+                          "QuitYesButton", "QuitNoButton"})),
+            "");
+  GameObject* surviving = w->find("DontDestroyCanvas");
+  ASSERT_NE(surviving, nullptr);
+  EXPECT_EQ(surviving->getComponent<Fade>(), Fade::instance);
+  EXPECT_NE(surviving->find("QuitCanvas"), nullptr);
+  GameObject* interstitial = w->find("Interstitial Ad");
+  ASSERT_NE(interstitial, nullptr);
+  EXPECT_NE(interstitial->getComponent<InterstitialAdScript>(), nullptr);
+  EXPECT_EQ(join(unsetFields("TitleScene", {"TitleButton", "Fade", "InterstitialAdScript"})), "");
+}
+
+TEST_F(RealScenes, EveryBindingOfTheGameReachesAnOperation) {
+  load("MainScene");
+  EXPECT_EQ(join(brokenBindings()), "");
+}
+
+TEST_F(RealScenes, TheSharedBehavioursHaveEveryFieldTheSceneMustSet) {
+  EXPECT_EQ(join(unsetFields("MainScene",
+                             {"AwakeScript", "CameraAsp", "CameraController", "Elevator",
+                              "ItemListCameraController", "ItemZoomCamera", "HomeVolumeButton", "GameClear",
+                              "HintButton", "AnswerButton", "RewardedAdScript", "RewardedAnswerScript"})),
+            "");
+}
+
+TEST_F(RealScenes, TheControlsCarryTheNamesTheGameReactsTo) {
+  load("MainScene");
+  EXPECT_EQ(join(missing({"MenuButton",       "MenuCloseButton",   "HintButton",       "AnswerButton",
+                          "VolumeButton",     "HomeButton",        "HintNextButton",   "HintCloseButton",
+                          "AnswerNextButton", "AnswerCloseButton", "HintYesButton",    "HintNoButton",
+                          "AnswerYesButton",  "AnswerNoButton",    "HintFailedButton", "AnswerFailedButton",
+                          "ItemCloseButton",  "ClearButton",       "LeftButton",       "RightButton",
+                          "BackButton",       "ItemListBtn (0)",   "ItemListBtn (1)",  "ItemListBtn (2)",
+                          "ItemListBtn (3)",  "ItemListBtn (4)"})),
+            "");
+  // The room view and the close-ups react to any selected control whose name holds these.
+  std::vector<std::string> impostors;
+  w->forEachObject([&](const GameObject& o) {
+    if (o.getComponent<Button>() == nullptr) return;
+    for (const char* reserved : {"LeftButton", "RightButton", "BackButton"})
+      if (o.name().find(reserved) != std::string::npos && o.name() != reserved) impostors.push_back(o.name());
+  });
+  EXPECT_EQ(join(impostors), "");
+}
+
+// The names of the room view's and the close-ups' tap tables, and the objects their rows look up
+// from the tapped one.
+TEST_F(RealScenes, EveryNameTheTapTablesLookUpIsInTheBuilding) {
+  load("MainScene");
+  EXPECT_EQ(
+      join(missing(
+          {// the room view
+           "1F", "2F", "3F", "4F", "5F", "BackWindow", "SetLadder4F",
+           // first-level close-ups
+           "PlusDriver", "BlueKey", "Mallet", "Choushin", "Cutter", "KeyCard", "WornKey", "Ice", "Binoculars",
+           "Gear4", "Gear5", "Coin0", "Battery2", "BlackKey", "Gear1", "SoapBottle", "Paint0", "O2Clock",
+           "CardReader", "Balloon", "Soil", "RLock", "Calendar", "Zoom", "Blockade", "Bolt1", "CBox",
+           "BookshelfLid", "Microwave", "MicrowaveDoor", "ToolBoxLid", "DoorL", "DoorR", "BlockadeNumber",
+           "Lid1", "Lid5", "Slider", "Tenkaizu", "P4Hint", "BlockS1", "Camera5FD", "LadderPoint",
+           // deeper close-ups
+           "5Lid", "6Lid", "BLock", "Bar", "Battery1", "BlockS2", "Bolt2", "Bolt3", "Bolt5", "CIHint",
+           "ChainLock", "FlashDrive", "Gear2", "Gear3", "KeyIZ", "Laptop", "Lid2", "Lid3", "Pencil",
+           "PencilSharpener", "RedKey", "Scissors", "SetCalendar", "SetGears", "Slot", "Towel", "Trowel",
+           "VMButton", "Vase", "WhiteKey", "BatteryCase", "BlockS3", "SwitchOff"})),
+      "");
+  auto sibling = [&](const char* of, const char* name) {
+    GameObject* o = w->find(of);
+    return o != nullptr && o->parent() != nullptr && o->parent()->find(name) != nullptr;
+  };
+  auto child = [&](const char* of, const char* name) {
+    GameObject* o = w->find(of);
+    return o != nullptr && o->find(name) != nullptr;
+  };
+  EXPECT_TRUE(sibling("CardReader", "Push25")) << "the card reader lights the board beside it";
+  EXPECT_TRUE(sibling("Balloon", "Coin0"));
+  EXPECT_TRUE(sibling("Microwave", "MicrowaveDoor"));
+  EXPECT_TRUE(child("BackWindow", "LC"));
+  EXPECT_TRUE(child("RLock", "Lock"));
+  EXPECT_TRUE(child("DoorL", "door/Camera"));
+  EXPECT_TRUE(child("DoorR", "door/Camera"));
+  EXPECT_TRUE(child("Zoom", "Camera"));
+  EXPECT_TRUE(child("BlockadeNumber", "Camera"));
+}
+
+}  // namespace
+}  // namespace ff
