@@ -31,10 +31,15 @@ def label_path(button, parent=TB):
     return parent + "/" + button + "/" + button + "Label"
 
 
+def raised_label(name, value, size=64):
+    """A button's label filling the button but 12 pixels up from its lower edge: the Latin font sits
+    low in its box. On a Japanese system the label takes the Japanese font in normal style and its
+    lower-left corner goes back to (0, 0)."""
+    return obj(name, comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)), text(value, size, style=1)])
+
+
 def title_button(name, label, op, y, children=()):
-    # The labels are bold and sit a little high in their box; the Japanese font takes normal style
-    # and the box's own corner.
-    kids = [ui(name + "Label", (0.5, 0.5), BUTTON_SIZE, (0, 6), comps=[text(label, 64, style=1)])]
+    kids = [raised_label(name + "Label", label)]
     return ui(name, (0.5, 0.5), BUTTON_SIZE, (0, y),
               comps=[image(None, BUTTON), button_comp(call(TB, "TitleButton." + op))],
               children=kids + list(children))
@@ -57,10 +62,10 @@ def new_game_dialog():
         ui("NGPanel", (0.5, 0.5), (900, 640), (0, 0), comps=[image(None, DIALOG)], children=[
             ui("NGMessage", (0.5, 1), (820, 300), (0, -190),
                comps=[text("Start a new game?\nYour saved progress will be lost.", 52)]),
-            ui_button("NewGameYesButton", "Yes", (0.5, 0), (340, 170), (-200, 140),
-                      call(TB, "TitleButton.NewGameYesButton"), label_size=60),
-            ui_button("NewGameNoButton", "No", (0.5, 0), (340, 170), (200, 140),
-                      call(TB, "TitleButton.NoButton"), label_size=60),
+            ui_button("NewGameYesButton", None, (0.5, 0), (340, 170), (-200, 140),
+                      call(TB, "TitleButton.NewGameYesButton"), children=[raised_label("NewGameYesButtonLabel", "Yes", 60)]),
+            ui_button("NewGameNoButton", None, (0.5, 0), (340, 170), (200, 140),
+                      call(TB, "TitleButton.NoButton"), children=[raised_label("NewGameNoButtonLabel", "No", 60)]),
         ]),
     ])
 
@@ -70,8 +75,8 @@ def how_to_play():
     return obj("HtPCanvas", active=False, comps=[canvas_comp(10)], children=[
         backdrop("HtPBackdrop", color(0, 0, 0, 0.75)),
         ui("HtP", (0.5, 0.5), (960, 1280), (0, 120), comps=[image("htp1en", WHITE, False)]),
-        ui_button("HowToPlayPageButton", "Next", (0.5, 0), (600, 170), (0, 230),
-                  call(TB, "TitleButton.ChangeHtP"), label_size=60),
+        ui_button("HowToPlayPageButton", None, (0.5, 0), (600, 170), (0, 230),
+                  call(TB, "TitleButton.ChangeHtP"), children=[raised_label("HowToPlayPageButtonLabel", "Next", 60)]),
     ])
 
 

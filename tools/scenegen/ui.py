@@ -232,8 +232,9 @@ def clear_screen():
                 ui("ClearThanks", (0.5, 0.52), (1000, 200), comps=[text("Thank you for playing Five Floors.", 48, GREY)]),
                 ui_button("ClearButton", None, (0.5, 0.3), (600, 180), (0, 0),
                           call(GC, "HomeVolumeButton.HomeButton"), children=[
-                              ui("ClearButtonLabel", (0.5, 0.5), (600, 180), (0, 6),
-                                 comps=[text("Back to the title", 56, style=1)])]),
+                              # 12 pixels up for the Latin font; the Japanese one goes back to (0, 0).
+                              obj("ClearButtonLabel", comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)),
+                                                             text("Back to the title", 56, style=1)])]),
             ]),
             obj("ClearPanel", comps=[rect(stretch=True), {"type": "CanvasGroup", "alpha": 0}], children=[
                 ui("ClearPanelImage", stretch=True, comps=[image(None, WHITE)]),
