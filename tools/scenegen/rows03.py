@@ -202,9 +202,9 @@ def mirror_squares():
     squares = []
     for r, row in enumerate(PATTERN):
         for c, ch in enumerate(row):
-            size = 0.11 if ch == "X" else 0.07
+            size = 0.12 if ch == "X" else 0.08
             # The viewer looks east: their left is north (+z).
-            squares.append(prop("MirrorSquare%02d" % (r * 5 + c + 1), [4.135, 2.19 - 0.12 * r, 9.15 - 0.12 * c],
+            squares.append(prop("MirrorSquare%02d" % (r * 5 + c + 1), [4.135, 2.23 - 0.14 * r, 9.19 - 0.14 * c],
                                 [0.01, size, size], LIT if ch == "X" else UNLIT, collider=False))
     return group("MirrorPattern", squares)
 
@@ -212,10 +212,10 @@ def mirror_squares():
 def paint_smear():
     """The paint over the mirror's squares: it takes the towel's tap and hides them all."""
     blobs = [obj("Paint0Blob%d" % i, pos=[-0.01, y, z], scale=[0.03, s, s * 1.3], comps=[mesh("sphere", PAINT)])
-             for i, (y, z, s) in enumerate([(0.3, 0.2, 0.22), (-0.3, -0.22, 0.25), (0.25, -0.28, 0.18),
-                                            (-0.28, 0.3, 0.2)])]
-    return obj("Paint0", pos=[4.11, 1.95, 8.91], comps=[box_collider(size=[0.05, 0.8, 0.8])],
-               children=[prop("Paint0Base", [0, 0, 0], [0.02, 0.66, 0.66], PAINT, collider=False)] + blobs)
+             for i, (y, z, s) in enumerate([(0.34, 0.22, 0.24), (-0.34, -0.25, 0.27), (0.3, -0.32, 0.2),
+                                            (-0.32, 0.34, 0.22)])]
+    return obj("Paint0", pos=[4.11, 1.95, 8.91], comps=[box_collider(size=[0.05, 0.9, 0.9])],
+               children=[prop("Paint0Base", [0, 0, 0], [0.02, 0.78, 0.78], PAINT, collider=False)] + blobs)
 
 
 def wash_corner():
@@ -228,14 +228,14 @@ def wash_corner():
             prop("WashstandTap", [4.0, 1.0, 9.2], [0.06, 0.2, 0.06], METAL, collider=False),
         ]),
         soap_bottle(),
-        zoom_target("WashMirror", MIRROR_CAMERA, center=[4.1, 1.95, 8.91], size=[0.2, 0.9, 0.9], children=[
-            prop("WashMirrorFrame", [4.18, 1.95, 8.91], [0.03, 0.86, 0.86], WOOD, collider=False),
-            prop("WashMirrorGlass", [4.155, 1.95, 8.91], [0.02, 0.78, 0.78], MIRROR, collider=False),
+        zoom_target("WashMirror", MIRROR_CAMERA, center=[4.1, 1.95, 8.91], size=[0.2, 1.04, 1.04], children=[
+            prop("WashMirrorFrame", [4.18, 1.95, 8.91], [0.03, 1.02, 1.02], WOOD, collider=False),
+            prop("WashMirrorGlass", [4.155, 1.95, 8.91], [0.02, 0.94, 0.94], MIRROR, collider=False),
             mirror_squares(),
         ]),
         paint_smear(),
         close_up(WASHSTAND_CAMERA, [2.6, 1.7, 8.91], 30, LOOK_EAST, targets),
-        close_up(MIRROR_CAMERA, [2.7, 1.95, 8.91], 0, LOOK_EAST, targets),
+        close_up(MIRROR_CAMERA, [2.5, 1.95, 8.91], 0, LOOK_EAST, targets),
     ])
 
 
