@@ -25,10 +25,13 @@ LOOK_SOUTH = [0, 180, 0]
 
 PANEL = "Elevator/ElevatorCar/CarPanel"
 BUTTONS = PANEL + "/ElevatorButtons"
-FLOOR_BUTTON_Y0 = 1.15  # floor 1's button; each floor 0.3 higher
+FLOOR_BUTTON_Y0 = 1.25  # floor 1's button; each floor 0.3 higher
 FLOOR_BUTTON_STEP = 0.3
 BUTTONS_Z = -1.9  # the middle of the button panel
-BUTTON_Z = BUTTONS_Z - 0.15
+BUTTON_Z = BUTTONS_Z - 0.22  # the floor buttons' column, on the right as seen from the car
+MELODY_Z = BUTTONS_Z + 0.27  # the melody button's, on the left
+# The close-up keeps everything between the bar and turn buttons below and the menu button above.
+BUTTONS_CAMERA = [EAST - 2.6, 1.72, BUTTONS_Z]
 READER_Z = 2.2
 LIT = color(1.0, 0.85, 0.35)
 UNLIT = color(0.3, 0.3, 0.32)
@@ -96,17 +99,10 @@ def locked_label(k):
     return label("FloorLabel%d" % (k + 1), str(k + 1), [EAST - 0.1, y - 0.05, BUTTON_Z], 0.16, GREY, FACING_WEST)
 
 
-def floor_mark(k):
-    """The floor's name beside its button, always shown."""
-    y = FLOOR_BUTTON_Y0 + FLOOR_BUTTON_STEP * k
-    return label("FloorMark%d" % (k + 1), building.FLOOR_NAMES[k], [EAST - 0.1, y - 0.04, BUTTONS_Z + 0.3], 0.11, WHITE,
-                 FACING_WEST)
-
-
 def melody_button():
     """Plays the melody C D E G F E D C; its caption shows while it plays."""
-    return obj("MelodyButton", pos=[EAST - 0.12, 0.72, BUTTONS_Z], children=[
-        obj("MelodyButtonFace", scale=[0.06, 0.26, 0.5],
+    return obj("MelodyButton", pos=[EAST - 0.12, 1.4, MELODY_Z], children=[
+        obj("MelodyButtonFace", scale=[0.06, 0.3, 0.42],
             comps=[mesh("box", color(0.4, 0.7, 0.95)), box_collider(enabled=False),
                    tap(call("Elevator", "Elevator.SoundButton"))]),
         label("MelodyButtonLabel", "Melody", [-0.04, -0.04, 0], 0.09, BLACK, FACING_WEST),
@@ -114,7 +110,7 @@ def melody_button():
 
 
 def melody_captions():
-    y = 2.5
+    y = 2.62
     return [
         label("MelodyCaption", "C D E G F E D C", [EAST - 0.1, y, BUTTONS_Z], 0.1, color(0.9, 0.2, 0.5), FACING_WEST,
               layer=HIDDEN_LAYER),
@@ -129,10 +125,10 @@ def button_panel():
     takes every tap of the close-up (during a ride and while the melody plays)."""
     camera_path = BUTTONS + "/CameraElevatorButtons"
     return group("ElevatorButtons", [
-        zoom_target("ElevatorButtonsPlate", [EAST + 0.02, 1.6, BUTTONS_Z], [0.1, 2.1, 1.1], DARK, camera_path),
+        zoom_target("ElevatorButtonsPlate", [EAST + 0.02, 1.9, BUTTONS_Z], [0.1, 1.9, 1.1], DARK, camera_path),
     ] + [floor_button(k) for k in range(5)] + [locked_label(k) for k in range(5)] +
-        [floor_mark(k) for k in range(5)] + [melody_button()] + melody_captions() + [
-        close_up(camera_path, [EAST - 1.9, 1.6, BUTTONS_Z], LOOK_EAST, comps=[
+        [melody_button()] + melody_captions() + [
+        close_up(camera_path, BUTTONS_CAMERA, LOOK_EAST, comps=[
             behaviour("OnEnableCollider", OnOn=[floor_button_face(k) for k in range(5)] +
                       [BUTTONS + "/MelodyButton/MelodyButtonFace"]),
         ], children=[
@@ -152,7 +148,11 @@ def card_reader():
     ], children=[
         # The card as it sits in the slot once inserted.
         obj("Set_KeyCard", pos=[-0.6, 0.55, 0], scale=[0.3, 0.5, 0.8], layer=HIDDEN_LAYER,
-            comps=[mesh("box", color(0.2, 0.5, 0.95))]),
+            comps=[mesh("box", color(0.2, 0.5, 0.95))], children=[
+                # The reader's lamp turns green with the card in.
+                obj("CardReaderLampGreen", pos=[0.1, -1.7, 0], scale=[0.667, 0.24, 0.375], layer=HIDDEN_LAYER,
+                    comps=[mesh("box", GREEN)]),
+            ]),
         obj("CardReaderLamp", pos=[-0.55, -0.3, 0], scale=[0.2, 0.12, 0.3], comps=[mesh("box", RED)]),
     ])
     plate = zoom_target("CardReaderBox", [EAST + 0.02, 1.5, READER_Z], [0.1, 1.0, 1.0], color(0.55, 0.57, 0.6),
