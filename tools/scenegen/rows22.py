@@ -95,16 +95,21 @@ def zoom_spot(name, close_up_path, center, size):
 
 
 def deeper_spot(name, close_up_path, center, size):
-    """A first-level close-up's tap on this opens a look one level deeper."""
-    return obj(name, comps=[box_collider(size=size, center=center), tap(call(close_up_path, "SubCamera2.Zoom"))])
+    """A first-level close-up's tap on this opens a look one level deeper. Its collider is on only while
+    that close-up shows (its camera switches it), so the room view never meets it."""
+    return obj(name, comps=[box_collider(size=size, center=center, enabled=False),
+                            tap(call(close_up_path, "SubCamera2.Zoom"))])
 
 
-def close_up(path, pos, pitch, spots, children=()):
+def close_up(path, pos, pitch, spots, deeper_spots=(), children=()):
     """A first-level close-up camera; inactive until its zoom spot opens it."""
+    switches = {"OnOff": list(spots)}
+    if deeper_spots:
+        switches["OnOn"] = list(deeper_spots)
     return obj(path.split("/")[-1], pos=pos, rot=[pitch, 0, 0], active=False, comps=[
         camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
         behaviour("SubCameraController", subcamera=path, subcameraRay=path),
-        behaviour("OnEnableCollider", OnOff=list(spots)),
+        behaviour("OnEnableCollider", **switches),
     ], children=children)
 
 
@@ -185,9 +190,9 @@ def desk():
         sharpener, vase, note,
         zoom_spot("F3DeskSpot", DESK_CAMERA, [0, 0.85, -0.02], [2.05, 1.7, 0.86]),
         deeper_spot("F3VaseSpot", VASE_CAMERA, [VASE_X, 1.15, 0], [0.42, 0.74, 0.42]),
-        close_up(DESK_CAMERA, [0, 1.45, -2.6], 15, [DESK_SPOT]),
+        close_up(DESK_CAMERA, [0, 1.45, -2.6], 15, [DESK_SPOT], [VASE_SPOT]),
         deeper_close_up(SHARPENER_CAMERA, DESK_CAMERA, [SHARPENER_X, 1.15, -0.85], 15, [DESK_SPOT]),
-        deeper_close_up(VASE_CAMERA, DESK_CAMERA, [VASE_X, 1.95, -0.85], 30, [DESK_SPOT, VASE_SPOT]),
+        deeper_close_up(VASE_CAMERA, DESK_CAMERA, [VASE_X, 1.95, -0.85], 30, [DESK_SPOT]),
     ])
 
 
@@ -329,8 +334,8 @@ def vending_machine():
         solid("VMButtonLit", "box", [STRIP_X, 1.38, 0], [0.1, 0.1, 0.1], VM_BUTTON_LIT, layer=HIDDEN_LAYER),
         zoom_spot("F3VendingSpot", VENDING_CAMERA, [0, 1.1, -0.02], [1.45, 2.25, 0.96]),
         deeper_spot("F3VMPanelSpot", PANEL_CAMERA, [STRIP_X, 1.38, FRONT_Z - 0.12], [0.45, 0.9, 0.1]),
-        close_up(VENDING_CAMERA, [0, 1.25, -2.8], 0, [VENDING_SPOT]),
-        deeper_close_up(PANEL_CAMERA, VENDING_CAMERA, [STRIP_X, 1.36, FRONT_Z - 1.15], 0, [VENDING_SPOT, PANEL_SPOT]),
+        close_up(VENDING_CAMERA, [0, 1.25, -2.8], 0, [VENDING_SPOT], [PANEL_SPOT]),
+        deeper_close_up(PANEL_CAMERA, VENDING_CAMERA, [STRIP_X, 1.36, FRONT_Z - 1.15], 0, [VENDING_SPOT]),
     ])
 
 
@@ -496,8 +501,8 @@ def cabinet():
         letter_lock(), marimba(), order_card(),
         zoom_spot("F3CabinetSpot", CABINET_CAMERA, [0, 1.25, -0.02], [1.45, 2.5, 0.76]),
         deeper_spot("F3ShelfSpot", LETTERS_CAMERA, [0, SHELF_Y, front + 0.02], [1.3, 0.6, 0.1]),
-        close_up(CABINET_CAMERA, [0, 1.35, front - 2.5], 0, [CABINET_SPOT]),
-        deeper_close_up(LETTERS_CAMERA, CABINET_CAMERA, [0, SHELF_Y, front - 1.6], 0, [CABINET_SPOT, SHELF_SPOT]),
+        close_up(CABINET_CAMERA, [0, 1.35, front - 2.5], 0, [CABINET_SPOT], [SHELF_SPOT]),
+        deeper_close_up(LETTERS_CAMERA, CABINET_CAMERA, [0, SHELF_Y, front - 1.6], 0, [CABINET_SPOT]),
     ])
 
 
