@@ -154,7 +154,8 @@ float Fonts::lineHeight(FontFace face, int pixelSize) {
   FT_Face ft = impl_->face(face, pixelSize);
   if (ft == nullptr) ft = impl_->face(FontFace::Latin, pixelSize);
   if (ft == nullptr) return static_cast<float>(pixelSize) * 1.2f;
-  return static_cast<float>(ft->size->metrics.height) / 64.0f;
+  // Some faces (the Japanese one) set their lines edge to edge; keep a little air between them.
+  return std::max(static_cast<float>(ft->size->metrics.height) / 64.0f, static_cast<float>(pixelSize) * 1.2f);
 }
 
 float Fonts::ascender(FontFace face, int pixelSize) {
