@@ -147,7 +147,9 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
     SDL_Quit();
     return 1;
   }
-  SDL_GL_SetSwapInterval(run.frames > 0 ? 0 : 1);
+  // Without vertical sync (scripted runs, or a driver that has none) the loop paces itself at 60.
+  const bool vsync = run.frames == 0 && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync) SDL_GL_SetSwapInterval(0);
 
   int result = 0;
   {
@@ -261,7 +263,9 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
         if (world->device().quitRequested()) running = false;
         if (run.frames > 0 && frame >= run.frames) running = false;
         // A target frame rate caps the loop (the game asks for 30 on Android).
-        const int target = world->device().targetFrameRate();
+        const int target = world->device().targetFrameRate() > 0 ? world->device().targetFrameRate()
+                           : vsync                               ? 0
+                                                                 : 60;
         if (run.frames == 0 && target > 0) {
           const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
           const double wait = 1.0 / target - spent;
