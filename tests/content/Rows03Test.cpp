@@ -156,6 +156,8 @@ TEST_F(Rows03Test, TheShelfsColoursOpenTheIronBoxOntoTheTowel) {
   EXPECT_TRUE(showing("CameraIronBox"));
   back();
   EXPECT_TRUE(showing("Main Camera"));
+  open("IronBoxTable");
+  EXPECT_TRUE(showing("CameraIronBox")) << "after the look inside, the table takes the room view's tap again";
 }
 
 // The towel soaks in alcohol once; only then does it wipe the paint off the mirror.
@@ -272,8 +274,8 @@ TEST_F(Rows03Test, AContinuedGameShowsTheRowsAsLeft) {
   EXPECT_NE(w->find("IronBoxLid")->localEulerAngles().x, closed.x);
 }
 
-// Every tap target of these rows is big enough for a thumb in the view that shows it, and free of the
-// on-screen controls, which would take the tap instead.
+// Every tap target of these rows is big enough for a thumb in the view that shows it, wholly on the
+// screen and clear of the on-screen controls, which would take a tap on them instead.
 TEST_F(Rows03Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
   start({"C_KeyCard", "C_SetKeyCard", "C_Color2"});
   std::vector<Rect> controls;
@@ -300,10 +302,12 @@ TEST_F(Rows03Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
       x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
     }
     EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);
-    const Vec2 centre = onScreen(cameraName, box->worldCenter());
-    EXPECT_TRUE(camera->pixelRect().contains(centre));
+    const Rect area{x0, y0, x1 - x0, y1 - y0};
+    EXPECT_TRUE(camera->pixelRect().contains({x0, y0}) && camera->pixelRect().contains({x1, y1}));
     for (const Rect& r : controls)
-      EXPECT_FALSE(r.contains(centre)) << "under a control at " << r.x << "," << r.y;
+      EXPECT_FALSE(area.x < r.x + r.width && r.x < area.x + area.width && area.y < r.y + r.height &&
+                   r.y < area.y + area.height)
+          << "overlaps a control at " << r.x << "," << r.y;
   };
   const auto checkAll = [&](const std::string& cameraName, std::initializer_list<const char*> targets) {
     for (const char* t : targets) check(cameraName, t);

@@ -84,6 +84,11 @@ IRON_BOX_DIALS = [
     ("IronBoxDialTube", "cylinder", 2),
     ("IronBoxDialPill", "capsule", 0),
 ]
+# The bounding sizes of the small shapes over the dials and of the coloured ones on the shelf.
+EMBLEM_SIZES = {"sphere": [0.09, 0.09, 0.09], "box": [0.09, 0.09, 0.09], "cylinder": [0.09, 0.09, 0.09],
+                "capsule": [0.06, 0.12, 0.06]}
+SHELF_SIZES = {"sphere": [0.22, 0.22, 0.22], "box": [0.2, 0.2, 0.2], "cylinder": [0.2, 0.22, 0.2],
+               "capsule": [0.13, 0.28, 0.13]}
 DIAL_COLOURS = [color(1, 1, 1), color(1, 0, 0), color(0, 0, 1), color(0, 1, 0)]
 SHAPE_COLOURS = {shape: DIAL_COLOURS[answer] for (_, shape, answer) in IRON_BOX_DIALS}
 # The shelf's shapes from the viewer's left to right (the viewer faces west: left is south).
@@ -111,13 +116,13 @@ def iron_box():
     ])
     dials, shapes = [], []
     for i, (name, shape, _) in enumerate(IRON_BOX_DIALS):
-        x = -0.36 + 0.24 * i
+        x = -0.3675 + 0.245 * i
         path = BOX + "/" + name
-        dials.append(obj(name, pos=[x, 0.19, front_z - 0.03], rot=[90, 0, 0], scale=[0.2, 0.02, 0.2], comps=[
+        dials.append(obj(name, pos=[x, 0.19, front_z - 0.03], rot=[90, 0, 0], scale=[0.23, 0.02, 0.23], comps=[
             mesh("cylinder", WHITE), box_collider(),
             behaviour("BoxFormCDial2", subCamera=BOX_CAMERA, material=path + "#0", Collider=path, Panel=BOX),
             tap(call(None, "BoxFormCDial2.ChangeColor"))]))
-        shapes.append(solid(name + "Shape", shape, [x, 0.4, front_z - 0.03], [0.09, 0.09, 0.04], BLACK))
+        shapes.append(solid(name + "Shape", shape, [x, 0.41, front_z - 0.05], EMBLEM_SIZES[shape], BLACK))
     lid = obj("IronBoxLid", pos=[0, 0.516, -0.038],
               comps=[box_collider(size=[1.04, 0.03, 1.04], center=[0, 0, -0.5]), tap(call(BOX, "BoxFormCPanel2.Open"))],
               children=[prop("IronBoxLidPlate", [0, 0, -0.5], [1.04, 0.03, 1.04], IRON, collider=False),
@@ -144,8 +149,8 @@ def iron_box_corner():
     return group("IronBoxCorner", [
         table,
         iron_box(),
-        close_up(BOX_CAMERA, [0, 2.3, 12.0], 37.5, LOOK_NORTH, [BOX_ZOOM]),
-        deeper_close_up(BOX_INSIDE_CAMERA, BOX_CAMERA, [0, 2.4, 12.6], 54, LOOK_NORTH, [BOX_ZOOM]),
+        close_up(BOX_CAMERA, [0, 2.4, 11.65], 40, LOOK_NORTH, [BOX_ZOOM]),
+        deeper_close_up(BOX_INSIDE_CAMERA, BOX_CAMERA, [0, 2.65, 13.1], 70, LOOK_NORTH, [BOX_ZOOM]),
     ])
 
 
@@ -156,14 +161,15 @@ SHELF_CAMERA = FLOOR_PATH + "/CameraShapeShelf"
 
 
 def shape_shelf():
-    shapes = [solid("ShelfShape%d" % (i + 1), shape, [-3.98, 1.345, 8.505 + 0.27 * i], [0.2, 0.22, 0.2],
-                    SHAPE_COLOURS[shape]) for i, shape in enumerate(SHELF_ORDER)]
+    plank_top = 1.23
+    shapes = [solid("ShelfShape%d" % (i + 1), shape, [-3.98, plank_top + SHELF_SIZES[shape][1] / 2, 8.505 + 0.27 * i],
+                    SHELF_SIZES[shape], SHAPE_COLOURS[shape]) for i, shape in enumerate(SHELF_ORDER)]
     return [
         zoom_target("ShapeShelf", SHELF_CAMERA, center=[-4.0, 1.5, 8.91], size=[0.4, 1.0, 1.3], children=[
             prop("ShapeShelfBoard", [-4.18, 1.55, 8.91], [0.03, 0.9, 1.25], DARK, collider=False),
             prop("ShapeShelfPlank", [-4.0, 1.215, 8.91], [0.36, 0.03, 1.2], WOOD, collider=False),
         ] + shapes),
-        close_up(SHELF_CAMERA, [-2.3, 1.6, 8.91], 8, LOOK_WEST, [SHELF]),
+        close_up(SHELF_CAMERA, [-1.95, 1.65, 8.91], 8, LOOK_WEST, [SHELF]),
     ]
 
 
@@ -194,7 +200,9 @@ def soap_bottle():
                    solid("SoapBottleBody", "cylinder", [0, 0.15, 0], [0.2, 0.3, 0.2], WHITE),
                    solid("SoapBottleNeck", "cylinder", [0, 0.34, 0], [0.06, 0.08, 0.06], BLUE),
                    solid("SoapBottlePump", "box", [-0.03, 0.4, 0], [0.12, 0.03, 0.05], BLUE),
-                   obj("SoapBottleLabel", pos=[-0.105, 0.16, 0], rot=[0, 90, 0], comps=[label3d("ALCOHOL", 0.045, RED)]),
+                   obj("SoapBottleLabel", pos=[-0.105, 0.17, 0], rot=[0, 90, 0], comps=[label3d("ALCOHOL", 0.045, RED)]),
+                   obj("SoapBottleLabelJa", pos=[-0.105, 0.11, 0], rot=[0, 90, 0],
+                       comps=[label3d("アルコール", 0.04, RED, font="IPAGothic")]),
                ])
 
 
@@ -234,8 +242,9 @@ def wash_corner():
             mirror_squares(),
         ]),
         paint_smear(),
-        close_up(WASHSTAND_CAMERA, [2.6, 1.7, 8.91], 30, LOOK_EAST, targets),
-        close_up(MIRROR_CAMERA, [2.5, 1.95, 8.91], 0, LOOK_EAST, targets),
+        close_up(WASHSTAND_CAMERA, [2.2, 1.75, 8.91], 25, LOOK_EAST, targets),
+        # A little below the mirror's middle, which so shows between the turn buttons and the menu button.
+        close_up(MIRROR_CAMERA, [2.17, 1.8, 8.91], 0, LOOK_EAST, targets),
     ])
 
 
@@ -246,8 +255,8 @@ BOARD_CAMERA = PANEL_PATH + "/CameraPush25"
 BOARD_ZOOM = PANEL_PATH + "/Push25Box"
 BOARD_FACE_X = 3.15  # the car's east wall, seen from "centerE"
 BOARD_Y, BOARD_Z = 1.55, 0.2
-KEY_PITCH = 0.22
-KEY_SIZE = 0.17
+KEY_PITCH = 0.23
+KEY_SIZE = 0.18
 UNPOWERED = color(0.12, 0.12, 0.14)  # before the key card is in
 POWERED_OFF = color(0.72, 0.73, 0.76)
 
@@ -277,11 +286,13 @@ def car_panel():
         obj("Push25OffLook", pos=[BOARD_FACE_X, BOARD_Y, BOARD_Z], scale=[0.01, 0.01, 0.01], layer=HIDDEN_LAYER,
             comps=[mesh("box", POWERED_OFF)]),
     ])
-    plate = zoom_target("Push25Box", BOARD_CAMERA, center=[BOARD_FACE_X - 0.04, BOARD_Y, BOARD_Z], size=[0.14, 1.2, 1.2],
-                        children=[prop("Push25Plate", [BOARD_FACE_X, BOARD_Y, BOARD_Z], [0.04, 1.16, 1.16], DARK,
+    plate = zoom_target("Push25Box", BOARD_CAMERA, center=[BOARD_FACE_X - 0.04, BOARD_Y, BOARD_Z], size=[0.14, 1.26, 1.26],
+                        children=[prop("Push25Plate", [BOARD_FACE_X, BOARD_Y, BOARD_Z], [0.04, 1.22, 1.22], DARK,
                                        collider=False)])
+    # The camera stands a little below the board's middle, so the board shows between the turn buttons
+    # and the menu button.
     return [plate, board,
-            close_up(BOARD_CAMERA, [BOARD_FACE_X - 1.75, BOARD_Y, BOARD_Z], 0, LOOK_EAST, [BOARD_ZOOM])]
+            close_up(BOARD_CAMERA, [BOARD_FACE_X - 2.0, BOARD_Y - 0.115, BOARD_Z], 0, LOOK_EAST, [BOARD_ZOOM])]
 
 
 # ---- the hooks of the scene generator -------------------------------------------------------------------
