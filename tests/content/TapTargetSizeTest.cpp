@@ -4,8 +4,8 @@
 // The 3D targets are measured through the real tap path: from every stand of the room view on every
 // floor (and on the ladder levels), a grid of screen points that reach the 3D view (no user-interface
 // element over them, the main camera on top) is cast into the scene with the tap ray; the points that
-// land on a target give its reachable extent on the screen. Each target counts at the stand that shows it
-// biggest.
+// land on a target give its reachable extent on the screen, measured again on a finer grid when it is
+// near the limit. Each target counts at the stand that shows it biggest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,8 @@ namespace ff {
 namespace {
 
 constexpr float kThumb = 126.0f;
-constexpr int kStep = 12;  // pixels between sample points; extents are counted to the next point
+constexpr int kStep = 16;     // pixels between sample points; extents are counted to the next point
+constexpr int kFineStep = 4;  // near the limit, the target's own area is sampled again this finely
 
 // The room view's own tap table: these react without a tap binding of their own.
 constexpr std::string_view kRoomViewNames[] = {"1F", "2F", "3F", "4F", "5F", "BackWindow", "SetLadder4F"};
@@ -47,7 +48,7 @@ struct Extent {
     maxX = std::max(maxX, x);
     maxY = std::max(maxY, y);
   }
-  float smallerSide() const { return std::min(maxX - minX, maxY - minY) + kStep; }
+  float smallerSide(int step) const { return std::min(maxX - minX, maxY - minY) + static_cast<float>(step); }
 };
 
 struct Best {
@@ -77,14 +78,28 @@ TEST_F(TapTargetSize, EveryTargetOfTheRoomViewTakesAThumb) {
 
   // The points a tap on the 3D view can reach at all: the user interface and the inventory bar's camera
   // take the others.
+  auto reachable = [&](Vec2 p) {
+    return w->eventSystem().uiTargetAt(p) == nullptr && w->eventSystem().cameraAt(p) == camera;
+  };
   std::vector<Vec2> points;
   for (int y = kStep / 2; y < 1920; y += kStep)
     for (int x = kStep / 2; x < 1080; x += kStep) {
       const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-      if (w->eventSystem().uiTargetAt(p) == nullptr && w->eventSystem().cameraAt(p) == camera)
-        points.push_back(p);
+      if (reachable(p)) points.push_back(p);
     }
-  ASSERT_GT(points.size(), 10000u);
+  ASSERT_GT(points.size(), 4000u);
+  auto objectAt = [&](Vec2 p) -> const GameObject* {
+    const auto hit = w->physics().raycast(camera->screenPointToRay(p), kTapRayLength, kTapLayerMask);
+    return hit ? &hit->gameObject() : nullptr;
+  };
+  // The extent of one target sampled finely over its coarse extent and a coarse step around it.
+  auto fine = [&](const GameObject* target, const Extent& coarse) {
+    Extent e;
+    for (float y = coarse.minY - kStep; y <= coarse.maxY + kStep; y += kFineStep)
+      for (float x = coarse.minX - kStep; x <= coarse.maxX + kStep; x += kFineStep)
+        if (reachable({x, y}) && objectAt({x, y}) == target) e.add(x, y);
+    return e.smallerSide(kFineStep);
+  };
 
   struct View {
     int floor;
@@ -114,15 +129,14 @@ TEST_F(TapTargetSize, EveryTargetOfTheRoomViewTakesAThumb) {
     cameraObject->setLocalPosition(view.position);
     cameraObject->setLocalEulerAngles(CameraController::kFacings[static_cast<std::size_t>(view.facing)]);
     std::map<const GameObject*, Extent> seen;
-    for (const Vec2& p : points) {
-      const auto hit = w->physics().raycast(camera->screenPointToRay(p), kTapRayLength, kTapLayerMask);
-      if (!hit) continue;
-      const GameObject& o = hit->gameObject();
-      if (isTapTarget(o)) seen[&o].add(p.x, p.y);
-    }
+    for (const Vec2& p : points)
+      if (const GameObject* o = objectAt(p); o != nullptr && isTapTarget(*o)) seen[o].add(p.x, p.y);
     for (const auto& [object, extent] : seen) {
+      float size = extent.smallerSide(kStep);
       Best& b = best[object->name()];
-      if (extent.smallerSide() > b.size) b = {extent.smallerSide(), view.name};
+      if (size <= b.size) continue;
+      if (size < kThumb + kStep) size = fine(object, extent);
+      if (size > b.size) b = {size, view.name};
     }
   }
   ASSERT_FALSE(best.empty());

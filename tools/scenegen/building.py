@@ -51,13 +51,15 @@ def floor_label(floor):
     between car and room."""
     name = FLOOR_NAMES[floor - 1]
     z0 = ROOM["z0"]
-    return obj(name, pos=[0, 3.85, z0 - 0.15], scale=[1.6, 0.8, 0.5],
+    # 2 x 0.95: from the car's stand facing the doors it covers about 140 pixels of a 1080 x 1920 screen.
+    w, h = 2.0, 0.95
+    return obj(name, pos=[0, 3.4 + h / 2 + 0.005, z0 - 0.15], scale=[w, h, 0.5],
                comps=[mesh("box", color(0.15, 0.18, 0.3)), box_collider()],
                children=[
-                   obj(name + "Front", pos=[0, -0.2, -0.51], scale=[1 / 1.6, 1 / 0.8, 1],
-                       comps=[label3d(name, 0.55, WHITE)]),
-                   obj(name + "Back", pos=[0, -0.2, 0.51], rot=[0, 180, 0], scale=[1 / 1.6, 1 / 0.8, 1],
-                       comps=[label3d(name, 0.55, WHITE)]),
+                   obj(name + "Front", pos=[0, -0.25, -0.51], scale=[1 / w, 1 / h, 1],
+                       comps=[label3d(name, 0.6, WHITE)]),
+                   obj(name + "Back", pos=[0, -0.25, 0.51], rot=[0, 180, 0], scale=[1 / w, 1 / h, 1],
+                       comps=[label3d(name, 0.6, WHITE)]),
                ])
 
 
