@@ -39,12 +39,12 @@ LOOK_WEST = 270
 
 # ---- helpers ------------------------------------------------------------------------------------------
 
-def solid(name, shape, pos, size, col, rot=None):
+def solid(name, shape, pos, size, col):
     """A shape of the given bounding size without a collider (cylinders and capsules are 2 high)."""
     scale = list(size)
     if shape in ("cylinder", "capsule"):
         scale[1] = size[1] / 2
-    return obj(name, pos=pos, rot=rot, scale=scale, comps=[mesh(shape, col)])
+    return obj(name, pos=pos, scale=scale, comps=[mesh(shape, col)])
 
 
 def zoom_target(name, close_up_path, center, size, children=()):
@@ -64,8 +64,7 @@ def close_up(path, pos, pitch, yaw, zoom_targets):
 
 
 def deeper_close_up(path, parent_path, pos, pitch, yaw, zoom_targets):
-    """A second-level close-up camera. It stands active in the scene file: when the scene starts it
-    closes itself, as its behaviour does."""
+    """A second-level close-up camera; it closes itself when the scene starts."""
     return obj(path.split("/")[-1], pos=pos, rot=[pitch, yaw, 0], comps=[
         camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
         behaviour("SubCamera2", subcamera=parent_path, subcamera2Ray=path),
@@ -89,7 +88,7 @@ EMBLEM_SIZES = {"sphere": [0.09, 0.09, 0.09], "box": [0.09, 0.09, 0.09], "cylind
                 "capsule": [0.06, 0.12, 0.06]}
 SHELF_SIZES = {"sphere": [0.22, 0.22, 0.22], "box": [0.2, 0.2, 0.2], "cylinder": [0.2, 0.22, 0.2],
                "capsule": [0.13, 0.28, 0.13]}
-DIAL_COLOURS = [color(1, 1, 1), color(1, 0, 0), color(0, 0, 1), color(0, 1, 0)]
+DIAL_COLOURS = [color(1, 1, 1), color(1, 0, 0), color(0, 0, 1), color(0, 1, 0)]  # the dials' own palette
 SHAPE_COLOURS = {shape: DIAL_COLOURS[answer] for (_, shape, answer) in IRON_BOX_DIALS}
 # The shelf's shapes from the viewer's left to right (the viewer faces west: left is south).
 SHELF_ORDER = ["capsule", "box", "sphere", "cylinder"]
