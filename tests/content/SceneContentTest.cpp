@@ -15,6 +15,7 @@
 #include "app/game/RegisterBehaviours.h"
 #include "platform/Registry.h"
 #include "shell/Fade.h"
+#include "shell/GameClear.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -200,6 +201,39 @@ TEST_F(RealScenes, EveryNameTheTapTablesLookUpIsInTheBuilding) {
   EXPECT_TRUE(child("DoorR", "door/Camera"));
   EXPECT_TRUE(child("Zoom", "Camera"));
   EXPECT_TRUE(child("BlockadeNumber", "Camera"));
+}
+
+// In the room view the floor buttons are out of reach: a tap where one shows opens the panel's close-up,
+// and only there does it ride.
+TEST_F(RealScenes, TheFloorButtonsRideOnlyFromTheirCloseUp) {
+  w.save().C_KeyCard = true;
+  w.save().C_SetKeyCard = true;
+  w.save().C_Push25 = true;
+  load("MainScene");
+  w.press("RightButton");  // "centerE", facing the panel
+  w.seconds(0.5);
+  w.tap("FloorButton2Face");
+  w.seconds(0.5);
+  EXPECT_EQ(w.save().floorNumber, 1);
+  ASSERT_TRUE(w->find("CameraElevatorButtons")->activeInHierarchy());
+  w.tap("FloorButton2Face");
+  w.seconds(1.0);
+  EXPECT_EQ(w.save().floorNumber, 2);
+  w.press("BackButton");
+  w.seconds(0.5);
+  EXPECT_TRUE(w->find("Main Camera")->activeInHierarchy());
+}
+
+TEST_F(RealScenes, TheClearScreenComesUpAndItsButtonLeadsToTheTitle) {
+  load("MainScene");
+  GameObject* clear = w->find("GameClear");
+  ASSERT_NE(clear, nullptr);
+  clear->getComponent<GameClear>()->GC();
+  w.seconds(2.0);
+  ASSERT_NE(w->findActive("ClearButton"), nullptr);
+  w.press("ClearButton");
+  w.seconds(1.0);
+  EXPECT_EQ(w->sceneName(), "TitleScene");
 }
 
 }  // namespace
