@@ -184,7 +184,13 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
       std::cerr << "fivefloors: the title scene cannot be loaded: " << *loadError << "\n";
       result = 1;
     } else {
-      PointerRouter pointer(world->input(), [adScreen] { return adScreen->fullScreenCard().has_value(); });
+      // A press on the ad card's close button closes the ad early, without its reward.
+      PointerRouter pointer(
+          world->input(), [adScreen] { return adScreen->fullScreenCard().has_value(); },
+          [adScreen, world](Vec2 p) {
+            if (AdScreen::closeButton(world->device().screenSize()).contains(p))
+              adScreen->closeFullScreenAd();
+          });
       bool running = true;
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -45,7 +45,11 @@ void PointerRouter::backKey() {
 }
 
 void PointerRouter::press(Vec2 screen) {
-  if (pressForwarded_ || adCoversScreen_()) return;
+  if (pressForwarded_) return;
+  if (adCoversScreen_()) {
+    if (onCoveredPress_) onCoveredPress_(screen);
+    return;
+  }
   input_.queuePointerDown(screen);
   pressForwarded_ = true;
 }

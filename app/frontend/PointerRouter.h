@@ -15,8 +15,12 @@ class Input;
 // the game gets no new presses and no back key, but a press that began before gets its release.
 class PointerRouter {
  public:
-  PointerRouter(Input& input, std::function<bool()> adCoversScreen)
-      : input_(input), adCoversScreen_(std::move(adCoversScreen)) {}
+  // `onCoveredPress` hears the presses that an ad covering the screen keeps from the game.
+  PointerRouter(Input& input, std::function<bool()> adCoversScreen,
+                std::function<void(Vec2)> onCoveredPress = {})
+      : input_(input),
+        adCoversScreen_(std::move(adCoversScreen)),
+        onCoveredPress_(std::move(onCoveredPress)) {}
 
   void setSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
@@ -40,6 +44,7 @@ class PointerRouter {
  private:
   Input& input_;
   std::function<bool()> adCoversScreen_;
+  std::function<void(Vec2)> onCoveredPress_;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
   bool pressForwarded_ = false;
   bool fingerDown_ = false;

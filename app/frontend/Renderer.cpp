@@ -668,6 +668,11 @@ struct Renderer::Impl {
                : (japanese ? "インタースティシャル広告（シミュレーション）" : "Simulated interstitial ad"),
            {r.x, r.y + r.height * 0.45f, r.width, r.height * 0.15f}, 16.0f * unit, face,
            Color{0.3f, 0.3f, 0.35f, 1.0f}, TextAnchor::MiddleCenter);
+      // The close button; closing before the countdown ends grants no reward.
+      const Rect close = AdScreen::closeButton(screen);
+      fill(close, Color{0.85f, 0.85f, 0.88f, 1.0f});
+      text("×", close, close.height * 0.8f, FontFace::Latin, Color{0.2f, 0.2f, 0.25f, 1.0f},
+           TextAnchor::MiddleCenter);
       const std::string count = std::to_string(card->secondsLeft);
       const std::string line =
           rewarded ? (japanese ? "報酬まであと " + count + " 秒" : "Reward in " + count + " s")

@@ -100,6 +100,63 @@ TEST(AdScreen, ShowsTheBannerOnceFilledAndCountsAFullScreenAdDown) {
   EXPECT_FALSE(ads.bannerShowing(BannerPosition::Top));
 }
 
+TEST(AdScreen, ClosingARewardedAdEarlyGrantsNothingAndTheGameHearsTheClose) {
+  double now = 0;
+  AdScreen ads([&] { return now; }, AdOutcome::Fill);
+  EXPECT_FALSE(ads.closeFullScreenAd());  // nothing on screen
+  std::shared_ptr<RewardedAd> rewarded;
+  ads.loadRewarded("reward", [&](std::shared_ptr<RewardedAd> ad, std::string_view) { rewarded = ad; });
+  now = 1.0;
+  ads.update();
+  ASSERT_TRUE(rewarded);
+  int rewards = 0, closes = 0;
+  rewarded->setOnClosed([&] { ++closes; });
+  rewarded->show([&](const AdReward&) { ++rewards; });
+  now = 3.0;
+  ads.update();
+  ASSERT_TRUE(rewarded->isShowing());
+  ASSERT_TRUE(ads.closeFullScreenAd());
+  EXPECT_FALSE(rewarded->isShowing());
+  EXPECT_EQ(ads.fullScreenCard(), std::nullopt);
+  EXPECT_EQ(closes, 0);  // notifications come from the next update, never from inside a call
+  ads.update();
+  EXPECT_EQ(closes, 1);
+  now = 20.0;
+  ads.update();
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST(AdScreen, AnAdWatchedToItsEndClosesOnceThroughTheGamesHandlerAndARefusalPassesThrough) {
+  double now = 0;
+  AdScreen ads([&] { return now; }, AdOutcome::Fill);
+  std::shared_ptr<InterstitialAd> interstitial;
+  ads.loadInterstitial("inter",
+                       [&](std::shared_ptr<InterstitialAd> ad, std::string_view) { interstitial = ad; });
+  std::shared_ptr<RewardedAd> refused;
+  std::string error;
+  ads.simulated().setOutcome(AdFormat::Rewarded, AdOutcome::NoFill);
+  ads.loadRewarded("reward", [&](std::shared_ptr<RewardedAd> ad, std::string_view e) {
+    refused = ad;
+    error = e;
+  });
+  now = 1.0;
+  ads.update();
+  ASSERT_TRUE(interstitial);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(error, SimulatedAdService::kNoFillError);
+  int closes = 0;
+  interstitial->setOnClosed([&] { ++closes; });
+  interstitial->show();
+  ads.update();
+  EXPECT_EQ(ads.fullScreenCard()->format, AdFormat::Interstitial);
+  now = 7.0;
+  ads.update();
+  ads.update();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(ads.fullScreenCard(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ff
 #endif

@@ -36,7 +36,9 @@ class PointerRouterTest : public ::testing::Test {
   }
   test::TestWorld w;
   bool adShowing = false;
-  PointerRouter router{w->input(), [this] { return adShowing; }};
+  std::vector<Vec2> coveredPresses;
+  PointerRouter router{w->input(), [this] { return adShowing; },
+                       [this](Vec2 p) { coveredPresses.push_back(p); }};
   ClickCounter* counter = nullptr;
 };
 
@@ -81,6 +83,8 @@ TEST_F(PointerRouterTest, AFullScreenAdSwallowsNewPressesAndTheBackKeyButEndsAPr
   router.backKey();
   w.frames(2);
   EXPECT_EQ(counter->clicks, 1);
+  ASSERT_EQ(coveredPresses.size(), 1u);  // the press went to the ad card (its close button)
+  EXPECT_EQ(coveredPresses[0], (Vec2{80, 80}));
   EXPECT_FALSE(w->input().hasQueuedEvents());
 
   adShowing = false;
