@@ -224,6 +224,26 @@ TEST_F(RealScenes, TheFloorButtonsRideOnlyFromTheirCloseUp) {
   EXPECT_TRUE(w->find("Main Camera")->activeInHierarchy());
 }
 
+// An ad that does not come: the prompt says so, and its button closes the prompt, ready to ask again.
+TEST_F(RealScenes, AHintAdThatFailsShowsTheMessageAndItsButtonResetsThePrompt) {
+  w.ads().setOutcome(AdOutcome::NoFill);
+  load("MainScene");
+  w.press("MenuButton");
+  w.press("HintButton");
+  w.press("HintYesButton");
+  w.seconds(1.0);
+  EXPECT_NE(w->findActive("HintFailedText"), nullptr);
+  EXPECT_EQ(w->findActive("HintLoadingText"), nullptr);
+  EXPECT_EQ(w->findActive("HintYesButton"), nullptr);
+  w.press("HintFailedButton");
+  EXPECT_FALSE(w->find("HintButtonCanvas")->activeSelf());
+  EXPECT_FALSE(w.save().H_KeyCard);
+  w.press("HintButton");  // the menu is still open
+  EXPECT_NE(w->findActive("HintYesButton"), nullptr);
+  EXPECT_NE(w->findActive("HintPromptText"), nullptr);
+  EXPECT_EQ(w->findActive("HintFailedButton"), nullptr);
+}
+
 TEST_F(RealScenes, TheClearScreenComesUpAndItsButtonLeadsToTheTitle) {
   load("MainScene");
   GameObject* clear = w->find("GameClear");
