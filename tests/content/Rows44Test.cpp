@@ -1,0 +1,308 @@
+// Rows 44 to 56 on the real game scene: down the ladder into floor 4, the picture, the red lock, the far
+// sign, the shutter, the gear cases, the locker's gear train, the blockade and its lock, then by the car
+// to floor 4, up the ladder, the floor-5 landing doors and the final panel. The earlier rows' flags are
+// set before the scene loads; everything else goes through taps and presses, and every tap must land on
+// the object it is meant for (nothing in front of it takes it). The codes are read from the clues in
+// the scene, so a clue that does not match its answer fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game/RegisterBehaviours.h"
+#include "hints/ProgressOrder.h"
+#include "platform/Camera.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/TextMesh.h"
+#include "platform/Ui.h"
+#include "support/TestWorld.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kFloor4 = "Building/Floor4/";
+constexpr const char* kFloor5 = "Building/Floor5/";
+
+class Rows44Test : public ::testing::Test {
+ protected:
+  Rows44Test() {
+    registerGameBehaviours(registry());
+    w->device().setScreenSize(1080, 1920);
+  }
+
+  // Rows 1 to `lastDone` done, the items a player brings to floor 4 carried, the car at floor 5.
+  void start(std::size_t lastDone, std::initializer_list<const char*> extra = {}, int floor = 5) {
+    SaveData& s = w.save();
+    for (std::size_t i = 0; i < lastDone; ++i)
+      for (bool SaveData::*f : kProgressOrder[i].doneWhen)
+        if (f != nullptr) s.*f = true;
+    for (const char* f : {"C_Driver", "item_Driver", "C_Binoculars", "item_Binoculars", "C_Gear5",
+                          "item_Gear5", "C_Ladder", "C_Lid5", "C_OrderHint"})
+      *flag(f) = true;
+    for (const char* f : extra) *flag(f) = true;
+    s.floorNumber = floor;
+    if (const auto error = w->loadSceneNow("MainScene")) throw std::runtime_error(*error);
+    w.seconds(0.5);
+  }
+  bool* flag(const std::string& name) {
+    bool* f = w.save().boolField(name);
+    if (f == nullptr) throw std::runtime_error("no flag " + name);
+    return f;
+  }
+  GameObject& at(const std::string& path) {
+    GameObject* o = path.find('/') == std::string::npos ? w->find(path) : w->findPath(path);
+    if (o == nullptr) throw std::runtime_error("no object " + path);
+    return *o;
+  }
+
+  // Taps the object where a finger would and checks that the tap lands on it.
+  void tap(const std::string& name, double settle = 0.3) {
+    GameObject* o = w->findActive(name);
+    ASSERT_NE(o, nullptr) << name;
+    const auto point = w->eventSystem().tapPointFor(*o);
+    ASSERT_TRUE(point.has_value()) << "no camera shows " << name;
+    GameObject* hit = w->eventSystem().worldObjectAt(*point);
+    ASSERT_EQ(hit, o) << "the tap on " << name << " lands on " << (hit ? hit->name() : "nothing");
+    const GameObject* control = w->eventSystem().uiTargetAt(*point);
+    ASSERT_EQ(control, nullptr) << "the tap on " << name << " lands on the control " << control->name();
+    w.tapAt(*point);
+    w.seconds(settle);
+  }
+  void press(const std::string& name, double settle = 0.3) {
+    w.press(name);
+    w.seconds(settle);
+  }
+  void turnLeft() { press("LeftButton", 0.4); }
+  void turnRight() { press("RightButton", 0.4); }
+  void back() { press("BackButton", 0.4); }
+  void select(int slot) { press("ItemListBtn (" + std::to_string(slot) + ")", 0.1); }
+
+  bool active(const std::string& path) { return at(path).activeInHierarchy(); }
+  Vec3 cameraLocal() { return w->find("Main Camera")->localPosition(); }
+
+  std::string text(const std::string& path) { return at(path).getComponent<TextMesh>()->text(); }
+  // Turns each dial forward from 0 to its digit.
+  void dial(const std::string& prefix, const std::vector<int>& digits) {
+    for (std::size_t i = 0; i < digits.size(); ++i)
+      for (int k = 0; k < digits[i]; ++k) tap(prefix + std::to_string(i + 1), 0.05);
+  }
+  static std::vector<int> digitsOf(const std::string& s) {
+    std::vector<int> out;
+    for (char c : s)
+      if (c >= '0' && c <= '9') out.push_back(c - '0');
+    return out;
+  }
+
+  // From the car at floor 5, into the room and down the hole's ladder into floor 4's room.
+  void climbDownFromFloor5() {
+    tap("5F");
+    tap("HoleZoom");
+    ASSERT_TRUE(active(std::string(kFloor5) + "LadderHole/CameraHole"));
+    tap("LadderPoint");
+  }
+
+  TestWorld w{true};
+};
+
+TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
+  start(43);
+  climbDownFromFloor5();
+  EXPECT_TRUE(w.save().floor5to4);
+  EXPECT_NEAR(cameraLocal().y, -13.0f, 0.01f);
+  EXPECT_TRUE(active("Main Camera"));
+
+  // 44: the picture's corners in the note's order; the picture comes off; the red key behind it.
+  tap("PictureSpot");
+  tap("PictureSpot");
+  for (const char* corner : {"PictureCornerLL", "PictureCornerLR", "PictureCornerUR", "PictureCornerUL",
+                             "PictureCornerLR", "PictureCornerUR"})
+    tap(corner, 0.1);
+  EXPECT_TRUE(w.save().C_Order6);
+  tap("Order6Picture");
+  tap("RedKey");
+  EXPECT_TRUE(w.save().item_RedKey);
+  back();
+  back();
+
+  // 45: the red lock on the window's cover.
+  turnLeft();
+  tap("BackWindow");
+  EXPECT_TRUE(active(std::string(kFloor4) + "CameraWindowLock"));
+  select(1);
+  tap("RLock", 1.5);
+  EXPECT_TRUE(w.save().C_RedLock);
+  EXPECT_EQ(at(std::string(kFloor4) + "ELid").layer(), 2);
+  back();
+
+  // 46: through the open window, the binoculars on the far sign.
+  tap("BackWindow");
+  EXPECT_TRUE(active(std::string(kFloor4) + "CameraWindow"));
+  select(2);
+  tap("Zoom");
+  EXPECT_TRUE(w.save().C_N3Hint);
+  EXPECT_TRUE(active(std::string(kFloor4) + "WindowView/Zoom/Camera"));
+  std::string sign;
+  for (int i = 0; i < 4; ++i)
+    sign += text(std::string(kFloor4) + "WindowView/FarSignDigit" + std::to_string(i));
+  back();
+  back();
+
+  // 47: the sign's code on the shutter lock; the shutter rises in the room view.
+  turnLeft();
+  turnLeft();
+  tap("ShutterLockSpot");
+  dial("ShutterDial", digitsOf(sign));
+  EXPECT_TRUE(w.save().C_Number3);
+  w.seconds(5.5);
+  EXPECT_TRUE(active("Main Camera"));
+  EXPECT_NEAR(at(std::string(kFloor4) + "ShutterRail/Shutter").localPosition().y, 5.9f, 0.01f);
+  EXPECT_FALSE(w.save().item_Binoculars);
+
+  // 48 to 51: the bolts, lids and gears of the three cases, and the loose gear.
+  tap("CupboardSpot");
+  select(0);
+  tap("Bolt1");
+  tap("Lid1");
+  tap("Gear1");
+  EXPECT_TRUE(w.save().C_Bolt1 && w.save().C_Lid1 && w.save().item_Gear1);
+  for (const std::string n : {"2", "3"}) {
+    tap("GearCase" + n);
+    select(0);
+    tap("Bolt" + n);
+    tap("Lid" + n);
+    tap("Gear" + n);
+    back();
+  }
+  EXPECT_TRUE(w.save().C_Bolt2 && w.save().C_Bolt3 && w.save().item_Gear2 && w.save().item_Gear3);
+  tap("Gear4");
+  EXPECT_TRUE(w.save().C_Gear4);
+  const std::vector<int> plaque = digitsOf(text(std::string(kFloor4) + "Cupboard/CodePlaqueCode"));
+  back();
+
+  // 52: the five gears on the locker door's train; the door opens onto the crowbar.
+  turnLeft();
+  tap("LockerSpot");
+  tap("DoorR");
+  select(4);
+  tap("SetGears", 2.0);
+  EXPECT_TRUE(w.save().C_SetGears);
+  EXPECT_FALSE(w.save().item_Driver);
+  back();
+  tap("DoorR", 1.2);
+  tap("DoorR");
+  tap("Bar");
+  EXPECT_TRUE(w.save().item_Bar);
+  back();
+  back();
+
+  // 53 and 54: the crowbar on the planks; the plaque's code on the lock behind them.
+  turnLeft();
+  tap("NicheSpot");
+  select(4);
+  tap("Blockade");
+  EXPECT_TRUE(w.save().C_Blockade);
+  tap("BlockadeNumber");
+  dial("BlockadeDial", plaque);
+  EXPECT_TRUE(w.save().C_Number);
+  w.seconds(1.5);
+  EXPECT_EQ(at(std::string(kFloor4) + "Niche/BlockadeNumber/Lamp4F").layer(), 0);
+  back();
+  back();
+
+  // Up the ladder, into the car, down to floor 4 by the car: its landing doors open.
+  turnRight();
+  tap("SetLadder4F");
+  EXPECT_FALSE(w.save().floor5to4);
+  back();
+  turnLeft();
+  turnLeft();
+  tap("5F");
+  turnLeft();
+  tap("ElevatorButtonsPlate");
+  tap("FloorButton4Face", 1.0);
+  EXPECT_EQ(w.save().floorNumber, 4);
+  EXPECT_NEAR(at(std::string(kFloor4) + "LandingDoors4F/doorL4F").localPosition().x, -2.49f, 0.01f);
+  back();
+  turnLeft();
+  tap("4F");
+
+  // 55: up the ladder while the car stays at floor 4; the crowbar forces floor 5's landing doors.
+  tap("SetLadder4F");
+  EXPECT_TRUE(w.save().floor4to5);
+  EXPECT_EQ(at(std::string(kFloor5) + "elvSpace").layer(), 0);
+  back();
+  turnLeft();
+  turnLeft();
+  tap("5F");
+  EXPECT_TRUE(active(std::string(kFloor5) + "Camera5FD"));
+  select(4);
+  tap("5F", 2.0);
+  EXPECT_TRUE(w.save().C_ElvDoor);
+  EXPECT_FALSE(w.save().item_Bar);
+  tap("5F");
+  EXPECT_TRUE(active(std::string(kFloor5) + "Camera5FE"));
+
+  // 56: the buttons by their numerals, I to V.
+  for (int i = 0; i < 5; ++i) tap("FinalButton" + std::to_string(i), 0.1);
+  w.seconds(7.0);
+  EXPECT_TRUE(w->findActive("ClearButton") != nullptr);
+}
+
+// The clues read as a player reads them: the final panel's numerals from the left are not in button
+// order, and buttons pressed in the order of their place on the panel do not end the game.
+TEST_F(Rows44Test, TheFinalPanelWantsTheNumeralsNotThePlaces) {
+  // A fresh start on the ladder level above floor 4 stands at floor 5's "roomN".
+  start(55, {"floor4to5"}, 4);
+  EXPECT_NEAR(cameraLocal().y, 17.0f, 0.01f);
+  turnLeft();
+  turnLeft();
+  tap("5F");
+  EXPECT_TRUE(active(std::string(kFloor5) + "Camera5FE")) << "with the doors forced, 5F looks into the shaft";
+  std::vector<std::pair<float, std::string>> byPlace;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "FinalButton" + std::to_string(i);
+    const Vec3 p = w->find(name)->position();
+    const auto screen = w->find("Camera5FE")->getComponent<Camera>()->worldToScreenPoint(p);
+    ASSERT_TRUE(screen.has_value());
+    byPlace.emplace_back(screen->x, name);
+  }
+  std::sort(byPlace.begin(), byPlace.end());
+  const char* numerals[] = {"I", "II", "III", "IV", "V"};
+  bool inOrder = true;
+  for (std::size_t k = 0; k < byPlace.size(); ++k) {
+    const std::string& name = byPlace[k].second;
+    EXPECT_EQ(text(std::string(kFloor5) + "elvSpace/FinalPanel/" + name + "/" + name + "Numeral"),
+              numerals[name.back() - '0']);
+    inOrder = inOrder && name.back() - '0' == static_cast<int>(k);
+  }
+  EXPECT_FALSE(inOrder) << "the numerals are the clue only if the places differ";
+  for (const auto& [x, name] : byPlace) tap(name, 0.1);
+  w.seconds(7.0);
+  EXPECT_EQ(w->findActive("ClearButton"), nullptr);
+}
+
+// After a restart mid-way the room is as the player left it: the cover off, the bolts and lids gone, the
+// placed gears on the train, the shutter up, the planks gone, the floor-4 button available.
+TEST_F(Rows44Test, ARestartRestoresFloorFour) {
+  start(54, {"C_Lid1", "C_Lid2", "C_Lid3", "C_Gear1", "C_Gear2", "C_Gear3", "C_SetGear1", "C_SetGear2",
+             "C_SetGear3", "C_SetGear4", "C_SetGear5", "C_Bar", "item_Bar", "C_RedKey", "floor5to4"});
+  EXPECT_NEAR(cameraLocal().y, -13.0f, 0.01f);
+  for (const char* hiddenPath : {"ELid", "Cupboard/Bolt1", "Cupboard/Lid2", "Cupboard/Gear3",
+                                 "Cupboard/Gear4", "Locker/Bar", "Niche/Blockade", "PictureWall/RedKey"})
+    EXPECT_EQ(at(std::string(kFloor4) + hiddenPath).layer(), 2) << hiddenPath;
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_EQ(at(std::string(kFloor4) + "Locker/DoorR/door/SetGears/" + std::to_string(n)).layer(), 0) << n;
+  EXPECT_NEAR(at(std::string(kFloor4) + "ShutterRail/Shutter").localPosition().y, 5.9f, 0.01f);
+  EXPECT_EQ(at(std::string(kFloor4) + "SetLadder1/SetLadder4F").layer(), 0);
+  EXPECT_TRUE(active("Elevator/ElevatorCar/CarPanel/ElevatorButtons/FloorButton4"));
+  // Floor 4's landing doors stay shut while the car is at floor 5.
+  EXPECT_NEAR(at(std::string(kFloor4) + "LandingDoors4F/doorL4F").localPosition().x, -1.01f, 0.01f);
+}
+
+}  // namespace
+}  // namespace ff::test
