@@ -50,17 +50,21 @@ def button(name, label, anchor, size, pos, *calls, label_size=56, col=BUTTON, co
 # ---- the game canvas --------------------------------------------------------------------------------------
 
 def slot_button(k):
-    """Slot k of the bar: the bar models show through it; its highlight frame marks the selection."""
-    width = 1080 / 5
-    return ui("ItemListBtn (%d)" % k, (0, 0), (width - 8, BAR_HEIGHT - 8), (width * k + width / 2, BAR_HEIGHT / 2),
-              comps=[image(None, color(1, 1, 1, 0.1)), button_comp()], children=[
-                  ui("Select (%d)" % k, stretch=True, active=False,
-                     comps=[image(None, color(1.0, 0.85, 0.2, 0.35), False)]),
-              ])
+    """Slot k of the bar: a fifth of the screen's width over the item camera's strip, so the bar models
+    show through it; its highlight frame marks the selection."""
+    return obj("ItemListBtn (%d)" % k, comps=[
+        {"type": "RectTransform", "anchorMin": [k / 5, 0], "anchorMax": [(k + 1) / 5, 0], "pivot": [0.5, 0],
+         "size": [-8, BAR_HEIGHT - 8], "position": [0, 4]},
+        image(None, color(1, 1, 1, 0.1)), button_comp()], children=[
+        ui("Select (%d)" % k, stretch=True, active=False, comps=[image(None, color(1.0, 0.85, 0.2, 0.35), False)]),
+    ])
 
 
 def game_canvas(behaviours):
-    return obj(GC, comps=[canvas_comp(0)] + behaviours, children=[
+    # The canvas scales with the screen's height, as the item camera's strip does.
+    canvas = canvas_comp(0)
+    canvas["match"] = 1
+    return obj(GC, comps=[canvas] + behaviours, children=[
         # The turn buttons and the back button just above the bar. The room view and the close-ups
         # react to the selected control's name; the buttons need no bindings of their own.
         button("LeftButton", "<", (0, 0), (220, 220), (150, BAR_HEIGHT + 150), label_size=110),
