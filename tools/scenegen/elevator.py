@@ -19,9 +19,8 @@ H = building.CAR_HALF
 EAST = H - 0.05   # the face of things hung on the east wall
 SOUTH = -H + 0.05
 FACING_WEST = [0, 90, 0]    # a plate or label on the east wall, read from inside the car
-FACING_NORTH = [0, 180, 0]  # on the south wall
 LOOK_EAST = [0, 90, 0]      # a close-up camera looking at the east wall
-LOOK_SOUTH = [0, 180, 0]
+LOOK_DOWN_SOUTH = [30, 180, 0]  # a close-up camera looking down at something by the south wall
 
 PANEL = "Elevator/ElevatorCar/CarPanel"
 BUTTONS = PANEL + "/ElevatorButtons"
@@ -34,7 +33,6 @@ MELODY_Z = BUTTONS_Z + 0.27  # the melody button's, on the left
 BUTTONS_CAMERA = [EAST - 2.6, 1.72, BUTTONS_Z]
 READER_Z = 2.2
 LIT = color(1.0, 0.85, 0.35)
-UNLIT = color(0.3, 0.3, 0.32)
 
 
 def close_up(path, pos, rot, fov=60.0, comps=(), children=()):
@@ -172,7 +170,7 @@ def key_card_shelf():
         obj("KeyCard", pos=[1.3, 1.74, SOUTH + 0.05], rot=[0, 0, 0], scale=[0.34, 0.04, 0.22], comps=[
             mesh("box", color(0.2, 0.5, 0.95)), box_collider([1, 6, 1], enabled=False),
         ]),
-        close_up(camera_path, [1.3, 2.45, SOUTH + 1.3], [30, 180, 0], comps=[
+        close_up(camera_path, [1.3, 2.45, SOUTH + 1.3], LOOK_DOWN_SOUTH, comps=[
             behaviour("OnEnableCollider", OnOn=["KeyCard"]),
         ]),
     ])
