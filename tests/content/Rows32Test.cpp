@@ -1,0 +1,442 @@
+// Rows 32 to 43 on the real game scene: the room of floor 5 (and the microwave on floor 3). Earlier rows'
+// flags are set before the scene loads (the room restore then leaves the scene as a player would have),
+// and everything else goes through taps and presses. Clues are read from the scene as a player sees them
+// in their close-ups, so a clue that does not match its answer fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game/RegisterBehaviours.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Mesh.h"
+#include "platform/TextMesh.h"
+#include "puzzles/BoxFormCDial.h"
+#include "shell/SoundKeys.h"
+#include "support/TestWorld.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kFloor5 = "Building/Floor5/";
+
+// Every row before 32, done as the player would have left it (items used up are no longer carried).
+constexpr const char* kBefore[] = {
+    "C_KeyCard",      "C_SetKeyCard",  "C_Color2",      "C_Towel",     "C_Alcohol",     "C_Paint",
+    "C_Push25",       "C_Trowel",      "C_Soil",        "C_BlueKey",   "C_BLock",       "C_Pencil",
+    "C_Push",         "C_Scissors",    "C_Push4",       "Push4Hint",   "C_Battery1",    "C_Rotation",
+    "C_Choushin",     "C_SetChoushin", "C_Order2",      "C_Battery2",  "C_SetBattery1", "C_SetBattery2",
+    "C_BlackLightOn", "C_Calendar",    "C_SetCalendar", "C_NumberF",   "C_FlashDrive",  "C_SetFlashDrive",
+    "C_Pencil1",      "C_BlackKey",    "C_Balloon",     "C_Coin0",     "C_PutCoin",     "C_Water",
+    "C_Watering",     "C_WhiteKey",    "C_BlackLock",   "C_WhiteLock", "C_Mallet",      "C_CIHint",
+    "C_CI",           "C_OrderHint",   "C_Order"};
+
+bool sameColour(const Color& a, const Color& b) {
+  return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+}
+
+// Things in the order a player reads them on screen: rows from the top, each row from the left.
+template <class T>
+std::vector<T> inReadingOrder(std::vector<std::pair<Vec2, T>> cells) {
+  std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+    if (std::abs(a.first.y - b.first.y) > 20.0f) return a.first.y > b.first.y;
+    return a.first.x < b.first.x;
+  });
+  std::vector<T> out;
+  for (auto& c : cells) out.push_back(std::move(c.second));
+  return out;
+}
+
+class Rows32Test : public ::testing::Test {
+ protected:
+  Rows32Test() {
+    registerGameBehaviours(registry());
+    w->device().setScreenSize(1080, 1920);
+  }
+
+  // The earlier rows' flags and these, then the game scene as a player continuing would find it, with
+  // the car at `floor`.
+  void start(std::initializer_list<const char*> flags, int floor = 5) {
+    for (const char* f : kBefore) *flag(f) = true;
+    for (const char* f : flags) *flag(f) = true;
+    w.save().floorNumber = floor;
+    const auto error = w->loadSceneNow("MainScene");
+    if (error) throw std::runtime_error(*error);
+    w.seconds(0.5);
+  }
+  bool* flag(const std::string& name) {
+    bool* f = w.save().boolField(name);
+    if (f == nullptr) throw std::runtime_error("no flag " + name);
+    return f;
+  }
+  GameObject& at(const std::string& path) {
+    GameObject* o = w->findPath(std::string(kFloor5) + path);
+    if (o == nullptr) throw std::runtime_error("no object " + path);
+    return *o;
+  }
+  void turn(const char* button) {
+    w.press(button);
+    w.seconds(0.5);
+  }
+  void open(const std::string& name) {
+    w.tap(name);
+    w.seconds(0.3);
+  }
+  void back() {
+    w.press("BackButton");
+    w.seconds(0.3);
+  }
+  void select(int slot) { w.press("ItemListBtn (" + std::to_string(slot) + ")"); }
+  // From "centerN" in the car through the doorway to "roomN", then `rights` turns to the right.
+  void walkIn(int rights = 0) {
+    open("5F");
+    for (int i = 0; i < rights; ++i) turn("RightButton");
+  }
+  bool showing(const std::string& name) { return w->find(name)->activeInHierarchy(); }
+  int layerOf(const std::string& name) { return w->find(name)->layer(); }
+  std::size_t played(std::string_view key) { return w.sounds().count(key); }
+
+  Vec2 onScreen(const std::string& cameraName, Vec3 world) {
+    const auto p = w->find(cameraName)->getComponent<Camera>()->worldToScreenPoint(world);
+    if (!p) throw std::runtime_error("behind " + cameraName);
+    return {p->x, p->y};
+  }
+  const Mesh* shapeOf(GameObject& o) { return o.getComponent<MeshRenderer>()->mesh.get(); }
+  Color colourOf(GameObject& o) { return o.getComponent<MeshRenderer>()->material()->color; }
+
+  TestWorld w{true};
+};
+
+// The poster's dark squares, read as the player reads them, are the buttons to leave down; the lid shakes
+// until then, and then opens onto the binoculars.
+TEST_F(Rows32Test, ThePostersDarkSquaresOpenTheNineButtonBoxOntoTheBinoculars) {
+  start({});
+  walkIn(1);  // "roomE"
+  std::vector<std::pair<Vec2, bool>> squares;
+  for (GameObject* s : at("Push9Corner/Push9Poster/Push9PosterSquares").children())
+    squares.push_back({onScreen("Main Camera", s->position()), colourOf(*s).r < 0.2f});
+  ASSERT_EQ(squares.size(), 9u);
+  const std::vector<bool> down = inReadingOrder(squares);
+
+  open("Push9Table");
+  ASSERT_TRUE(showing("CameraPush9"));
+  w.tap("Push9Lid");
+  EXPECT_EQ(played(sound::putting1), 1u) << "the locked lid shakes";
+  w.seconds(0.5);
+  w.tap("Binoculars");
+  EXPECT_FALSE(w.save().C_Binoculars) << "the closed lid covers the binoculars: it shakes again";
+
+  std::vector<std::pair<Vec2, std::string>> buttons;
+  for (int i = 1; i <= 9; ++i) {
+    const std::string name = "Push9Button" + std::to_string(i);
+    buttons.push_back({onScreen("CameraPush9", w->find(name)->position()), name});
+  }
+  const std::vector<std::string> keys = inReadingOrder(buttons);
+  // A wrong one down and up again first.
+  const auto wrong = std::find(down.begin(), down.end(), false) - down.begin();
+  w.tap(keys[wrong]);
+  w.tap(keys[wrong]);
+  for (std::size_t i = 0; i < 9; ++i)
+    if (down[i]) w.tap(keys[i]);
+  EXPECT_TRUE(w.save().C_Push9);
+  EXPECT_EQ(played(sound::clear), 1u);
+
+  const std::size_t shakes = played(sound::putting1);
+  w.tap("Push9Lid");
+  EXPECT_EQ(played(sound::putting1), shakes + 1) << "the lid opens";
+  w.tap("Binoculars");
+  EXPECT_TRUE(w.save().C_Binoculars);
+  EXPECT_TRUE(w.save().item_Binoculars);
+  EXPECT_EQ(layerOf("Binoculars"), 2);
+  back();
+  EXPECT_TRUE(showing("Main Camera"));
+}
+
+// The ice box takes the code only once both clues have been looked at: the book's shapes in order, each
+// given its digit by the pictures. Set before the book is opened, the code stays locked until a dial goes
+// round once more.
+TEST_F(Rows32Test, TheBookAndThePicturesGiveTheIceBoxsCode) {
+  start({"C_Push9", "C_Binoculars", "item_Binoculars"});
+  walkIn(1);  // "roomE": the pictures
+  open("N2Hint");
+  ASSERT_TRUE(showing("CameraPictures"));
+  EXPECT_TRUE(w.save().C_N2Hint);
+  std::map<const Mesh*, int> digitOf;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string p = "N2Picture" + std::to_string(i);
+    digitOf[shapeOf(*w->find(p + "Shape"))] =
+        std::stoi(w->find(p + "Digit")->getComponent<TextMesh>()->text());
+  }
+  ASSERT_EQ(digitOf.size(), 4u) << "four different shapes";
+  back();
+
+  // Read the book's order first (its open pages in the scene), but set the code before opening it.
+  std::vector<std::pair<Vec2, const Mesh*>> bookShapes;
+  turn("LeftButton");  // "roomN"
+  open("Bookshelf");
+  open("BookshelfBooks");
+  ASSERT_TRUE(showing("CameraN2HintBook"));
+  for (int i = 1; i <= 4; ++i) {
+    GameObject* s = w->find("N2BookShape" + std::to_string(i));
+    bookShapes.push_back({onScreen("CameraN2HintBook", s->position()), shapeOf(*s)});
+  }
+  std::vector<int> code;
+  for (const Mesh* m : inReadingOrder(bookShapes)) {
+    ASSERT_TRUE(digitOf.count(m)) << "a book shape that no picture shows";
+    code.push_back(digitOf[m]);
+  }
+  back();
+  back();
+
+  turn("LeftButton");  // "roomW"
+  open("IceBoxStand");
+  ASSERT_TRUE(showing("CameraIceBox"));
+  for (int d = 0; d < 4; ++d)
+    for (int i = 0; i < code[d]; ++i) w.tap("IceBoxDial" + std::to_string(d + 1));
+  EXPECT_FALSE(w.save().C_Number2) << "the book has not been opened";
+  back();
+
+  turn("RightButton");  // "roomN"
+  open("Bookshelf");
+  open("BookshelfBooks");
+  EXPECT_FALSE(showing("N2HintBookOpen"));
+  w.tap("N2HintBook");
+  EXPECT_TRUE(showing("N2HintBookOpen"));
+  EXPECT_TRUE(w.save().C_N2HintBook);
+  back();
+  back();
+  open("Bookshelf");
+  open("BookshelfBooks");
+  EXPECT_FALSE(showing("N2HintBookOpen")) << "the book closes when its close-up does";
+  back();
+  back();
+
+  turn("LeftButton");
+  open("IceBoxStand");
+  for (int i = 0; i < 10; ++i) w.tap("IceBoxDial1");
+  EXPECT_TRUE(w.save().C_Number2);
+  w.tap("Ice");
+  EXPECT_FALSE(w.save().C_Ice) << "the lid opens after a moment";
+  w.seconds(1.3);
+  EXPECT_TRUE(showing("IceBoxLidOpen"));
+  w.tap("Ice");
+  EXPECT_TRUE(w.save().C_Ice);
+  EXPECT_TRUE(w.save().item_Ice);
+  back();
+  EXPECT_TRUE(showing("Main Camera"));
+}
+
+// Row 34 on floor 3: the microwave turns the ice into the worn key.
+TEST_F(Rows32Test, TheMicrowaveTurnsTheIceIntoTheWornKey) {
+  start({"C_Push9", "C_Binoculars", "item_Binoculars", "C_N2Hint", "C_N2HintBook", "C_Number2", "C_Ice",
+         "item_Ice"},
+        3);
+  open("3F");
+  turn("RightButton");  // "roomE"
+  open("F3CounterSpot");
+  ASSERT_TRUE(showing("CameraF3Microwave"));
+  w.tap("MicrowaveDoor");
+  w.seconds(1.3);
+  select(0);
+  w.tap("Microwave");
+  EXPECT_TRUE(w.save().C_Microwave);
+  EXPECT_FALSE(w.save().item_Ice);
+  w.seconds(7.5);
+  EXPECT_EQ(layerOf("WornKey"), 0);
+  w.tap("WornKey");
+  EXPECT_TRUE(w.save().C_WornKey);
+  EXPECT_TRUE(w.save().item_WornKey);
+}
+
+// Rows 35 to 39: worn key, cutter, screwdriver, bolts, slider, and the gear behind the cabinet.
+TEST_F(Rows32Test, TheWornKeyLeadsThroughTheCutterAndTheScrewdriverToTheGear) {
+  start({"C_Push9", "C_Binoculars", "item_Binoculars", "C_N2Hint", "C_N2HintBook", "C_Number2", "C_Ice",
+         "C_Microwave", "C_WornKey", "item_WornKey"});
+  walkIn();  // "roomN"
+  open("Bookshelf");
+  ASSERT_TRUE(showing("CameraBookshelf"));
+  w.tap("Cutter");
+  EXPECT_FALSE(w.save().C_Cutter) << "behind the locked half";
+  w.tap("BookshelfLid");
+  EXPECT_FALSE(w.save().C_BookshelfLid) << "nothing selected";
+  select(0);
+  w.tap("BookshelfLid");
+  EXPECT_TRUE(w.save().C_BookshelfLid);
+  w.seconds(1.0);
+  EXPECT_EQ(at("BookshelfCorner/BookshelfLid").layer(), 2);
+  w.tap("Cutter");
+  EXPECT_TRUE(w.save().item_Cutter);
+  back();
+
+  turn("LeftButton");  // "roomW"
+  open("CardboardSpot");
+  ASSERT_TRUE(showing("CameraCardboard"));
+  select(0);
+  w.tap("CBox");
+  EXPECT_TRUE(w.save().C_CBox);
+  w.seconds(2.0);
+  EXPECT_TRUE(showing("CBox1"));
+  w.tap("PlusDriver");
+  EXPECT_TRUE(w.save().C_Driver);
+  EXPECT_TRUE(w.save().item_Driver);
+  back();
+
+  turn("LeftButton");  // "roomS"
+  open("SliderSpot");
+  ASSERT_TRUE(showing("CameraSliderBox"));
+  w.tap("Lid5");
+  w.tap("Slider");
+  EXPECT_FALSE(w.save().C_Lid5);
+  open("Bolt5Zoom");
+  ASSERT_TRUE(showing("CameraBolts"));
+  select(0);
+  w.tap("Bolt5");
+  EXPECT_TRUE(w.save().C_Bolt5);
+  EXPECT_TRUE(w.save().item_Driver) << "the screwdriver stays";
+  back();
+  ASSERT_TRUE(showing("CameraSliderBox"));
+  w.tap("Lid5");
+  EXPECT_TRUE(w.save().C_Lid5);
+  w.tap("Slider");
+  EXPECT_TRUE(w.save().C_Slider);
+  w.seconds(1.2);
+  EXPECT_TRUE(showing("Main Camera")) << "the room view shows the cabinet moving";
+  w.seconds(5.5);
+  EXPECT_NEAR(at("CabinetCorner/Cabinet").localPosition().x, 2.4f, 0.01f);
+  EXPECT_EQ(layerOf("Gear5"), 0);
+  back();
+  EXPECT_TRUE(showing("Main Camera"));
+
+  turn("LeftButton");
+  turn("LeftButton");  // "roomN": the cabinet has moved off the hole
+  open("HoleCollider");
+  ASSERT_TRUE(showing("CameraWallHole"));
+  w.tap("Gear5");
+  EXPECT_TRUE(w.save().C_Gear5);
+  EXPECT_TRUE(w.save().item_Gear5);
+}
+
+// Rows 40 to 43: the wall hole's cells move the cover's knobs, the cover's colours open the locker, its
+// key frees the ladder, and the ladder goes into the hole.
+TEST_F(Rows32Test, TheHolesCluesOpenTheCoverAndTheLockerAndTheLadderGoesIn) {
+  start({"C_Push9", "C_Binoculars", "item_Binoculars", "C_N2Hint", "C_N2HintBook", "C_Number2", "C_Ice",
+         "C_Microwave", "C_WornKey", "C_BookshelfLid", "C_Cutter", "C_CBox", "C_Driver", "item_Driver",
+         "C_Bolt5", "C_Lid5", "C_Slider", "C_Gear5", "item_Gear5"});
+  walkIn();
+  open("HoleCollider");
+  // Per row of cells (top to bottom), the filled one's column from the left.
+  std::vector<std::pair<Vec2, bool>> cells;
+  for (GameObject* c : at("CabinetCorner/PositionClue").children())
+    cells.push_back({onScreen("CameraWallHole", c->position()), colourOf(*c).r > 0.8f});
+  ASSERT_EQ(cells.size(), 9u);
+  const std::vector<bool> filled = inReadingOrder(cells);
+  back();
+
+  open("HoleZoom");
+  ASSERT_TRUE(showing("CameraHole"));
+  std::vector<std::pair<Vec2, std::string>> tracks;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string name = "PositionDial" + std::to_string(i);
+    tracks.push_back({onScreen("CameraHole", w->find(name)->position()), name});
+  }
+  const std::vector<std::string> rows = inReadingOrder(tracks);
+  for (std::size_t r = 0; r < 3; ++r) {
+    const int column = static_cast<int>(std::find(filled.begin() + 3 * r, filled.begin() + 3 * r + 3, true) -
+                                        (filled.begin() + 3 * r));
+    // The knob starts in the middle: 1 → 2 → 0.
+    for (int taps = (column - 1 + 3) % 3; taps > 0; --taps) w.tap(rows[r]);
+  }
+  EXPECT_TRUE(w.save().C_Position);
+  w.seconds(1.3);
+  EXPECT_EQ(at("HoleCoverCorner/HoleCover").layer(), 2);
+  EXPECT_EQ(at("HoleCoverCorner/HoleCoverOpen").layer(), 0);
+  std::vector<std::pair<Vec2, Color>> discs;
+  for (int i = 1; i <= 4; ++i) {
+    GameObject* d = w->find("ColorClue" + std::to_string(i));
+    discs.push_back({onScreen("CameraHole", d->position()), colourOf(*d)});
+  }
+  const std::vector<Color> colours = inReadingOrder(discs);
+  back();
+
+  turn("LeftButton");  // "roomW"
+  open("LockersSpot");
+  ASSERT_TRUE(showing("CameraLockers"));
+  w.tap("DoorL");
+  ASSERT_TRUE(
+      w->findPath(std::string(kFloor5) + "LockersCorner/LockerL/DoorL/door/Camera")->activeInHierarchy());
+  w.tap("ColorLockFlap");
+  EXPECT_EQ(played(sound::putting1), 1u) << "the locked flap shakes";
+  std::vector<std::pair<Vec2, std::string>> wheels;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string name = "ColorDial" + std::to_string(i);
+    wheels.push_back({onScreen("Camera", w->find(name)->position()), name});
+  }
+  const std::vector<std::string> order = inReadingOrder(wheels);
+  for (std::size_t i = 0; i < 4; ++i) {
+    int steps = -1;
+    for (int v = 0; v < 5; ++v)
+      if (sameColour(PaletteDial::colourOf(v), colours[i])) steps = v;
+    ASSERT_GE(steps, 0) << "a clue colour the wheels do not have";
+    for (int s = 0; s < steps; ++s) w.tap(order[i]);
+  }
+  EXPECT_TRUE(w.save().C_Color);
+  back();
+  w.tap("DoorL");
+  w.seconds(1.2);
+  w.tap("DoorL");
+  w.seconds(0.3);
+  w.tap("KeyIZ");
+  EXPECT_TRUE(w.save().item_KeyIZ);
+  back();
+  back();
+
+  turn("LeftButton");  // "roomS"
+  open("LadderSpot");
+  ASSERT_TRUE(showing("CameraLadder"));
+  open("ChainLockSpot");
+  ASSERT_TRUE(showing("CameraChainLock"));
+  select(3);
+  w.tap("ChainLock");
+  EXPECT_TRUE(w.save().C_Ladder);
+  EXPECT_TRUE(w.save().item_Ladder);
+  w.seconds(1.2);
+  EXPECT_EQ(layerOf("Ladder"), 2);
+  back();
+  back();
+
+  turn("LeftButton");
+  turn("LeftButton");  // "roomN"
+  open("HoleZoom");
+  select(3);
+  w.tap("LadderPoint");
+  EXPECT_TRUE(w.save().C_SetLadder);
+  EXPECT_FALSE(w.save().item_Ladder);
+  EXPECT_EQ(layerOf("SetLadder"), 0);
+}
+
+// A continued game shows rows 32 to 43 as they were left.
+TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
+  start({"C_Push9",     "C_Binoculars", "C_N2Hint",       "C_N2HintBook", "C_Number2",  "C_Ice",
+         "C_Microwave", "C_WornKey",    "C_BookshelfLid", "C_Cutter",     "C_CBox",     "C_Driver",
+         "C_Bolt5",     "C_Lid5",       "C_Slider",       "C_Gear5",      "C_Position", "C_Color",
+         "C_KeyIZ",     "C_Ladder",     "C_SetLadder"});
+  for (const char* gone : {"Binoculars", "Ice", "Cutter", "BookshelfLid", "PlusDriver", "Bolt5", "Lid5",
+                           "Gear5", "KeyIZ", "Ladder", "ChainLock", "HoleCover"})
+    EXPECT_EQ(layerOf(gone), 2) << gone;
+  for (const char* shown : {"SetLadder", "HoleCoverOpen"}) EXPECT_EQ(layerOf(shown), 0) << shown;
+  EXPECT_FALSE(showing("CBox"));
+  EXPECT_TRUE(showing("CBox1"));
+  EXPECT_NEAR(at("CabinetCorner/Cabinet").localPosition().x, 2.4f, 0.01f);
+  EXPECT_TRUE(w->find("HoleCollider")->getComponent<MeshCollider>()->enabled());
+  for (int i = 1; i <= 9; ++i)
+    EXPECT_FALSE(w->find("Push9Button" + std::to_string(i))->getComponent<BoxCollider>()->enabled());
+}
+
+}  // namespace
+}  // namespace ff::test
