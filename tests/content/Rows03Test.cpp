@@ -99,6 +99,17 @@ class Rows03Test : public ::testing::Test {
   TestWorld w{true};
 };
 
+// Before the key card the car's doors are closed: a tap on them, where the iron box's table lies behind,
+// opens nothing.
+TEST_F(Rows03Test, TheRoomTakesNoTapThroughTheClosedDoors) {
+  start({});
+  const Vec3 table = w->find("IronBoxTable")->getComponent<BoxCollider>()->worldCenter();
+  w.tapAt(onScreen("Main Camera", table));
+  w.seconds(0.3);
+  EXPECT_FALSE(showing("CameraIronBox"));
+  EXPECT_TRUE(showing("Main Camera"));
+}
+
 // The shelf's coloured shapes tell each dial's colour: the dial under the ball takes the ball's colour,
 // and so on. Read that way, the clue opens the box; the lid and the towel take no taps before.
 TEST_F(Rows03Test, TheShelfsColoursOpenTheIronBoxOntoTheTowel) {

@@ -294,12 +294,21 @@ def car_panel():
             close_up(BOARD_CAMERA, [BOARD_FACE_X - 2.0, BOARD_Y - 0.115, BOARD_Z], 0, LOOK_EAST, [BOARD_ZOOM])]
 
 
+# ---- the doorway ------------------------------------------------------------------------------------------
+
+def doorway_block():
+    """Takes the taps that cross the doorway, below the "1F" sign: the car's door panels take none, so
+    before the key card opens them a tap on the closed doors would reach the room behind them. The room's
+    things are tapped from the room's stands."""
+    return obj("Floor1DoorwayBlock", pos=[0, 1.65, 3.7], comps=[box_collider(size=[4.0, 3.3, 0.05])])
+
+
 # ---- the hooks of the scene generator -------------------------------------------------------------------
 
 def objects(floor):
     if floor != FLOOR:
         return []
-    return [iron_box_corner()] + shape_shelf() + [wash_corner()]
+    return [iron_box_corner()] + shape_shelf() + [wash_corner(), doorway_block()]
 
 
 def inventory_fields():
