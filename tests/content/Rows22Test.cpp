@@ -285,7 +285,12 @@ TEST_F(Rows22Test, EachStepWaitsForItsToolOrClue) {
 
   open("F3CabinetSpot");
   open("F3ShelfSpot");
-  EXPECT_EQ(layer("Marimba"), 2) << "the marimba is behind the lock";
+  for (const char* behindTheLock : {"Marimba", "OrderCard"}) {
+    std::vector<const GameObject*> all{&named(behindTheLock)};
+    for (std::size_t i = 0; i < all.size(); ++i)
+      for (const GameObject* child : all[i]->children()) all.push_back(child);
+    for (const GameObject* o : all) EXPECT_EQ(o->layer(), 2) << o->name() << " shows before the lock opens";
+  }
   const std::string word = withoutSpaces(text("CIWordText"));
   for (std::size_t i = 0; i < word.size(); ++i) {
     const std::string dial = "LetterDial" + std::to_string(i + 1);

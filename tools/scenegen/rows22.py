@@ -122,6 +122,15 @@ def deeper_close_up(path, parent_path, pos, pitch, spots):
     ])
 
 
+def hidden(o):
+    """The object with everything under it on the hidden layer: a scene file gives each object its own
+    layer, and the game shows an object by moving it and its descendants to layer 0."""
+    o["layer"] = HIDDEN_LAYER
+    for child in o.get("children", []):
+        hidden(child)
+    return o
+
+
 def unit(name, pos, facing, children):
     return group(name, children, pos=pos, rot=facing)
 
@@ -166,21 +175,23 @@ def desk():
     ], children=[label("PencilSharpenerLabel", "SHARPENER", [0, 0.18, -0.125], 0.03, WHITE)])
     wall_h = 0.7
     mid = -0.85
+    # The glass comes after the sponge, so the sponge and the key show through it.
     vase = obj("Vase", pos=[VASE_X, VASE_ORIGIN_Y, 0], comps=[
-        shaped([piece("box", [0, -1.18, 0], [0.3, 0.04, 0.3]),
-                piece("box", [0, mid, -0.14], [0.3, wall_h, 0.02]),
-                piece("box", [0, mid, 0.14], [0.3, wall_h, 0.02]),
-                piece("box", [-0.14, mid, 0], [0.02, wall_h, 0.3]),
-                piece("box", [0.14, mid, 0], [0.02, wall_h, 0.3])], [GLASS] * 5),
         box_collider(size=[0.34, 0.72, 0.34], center=[0, mid, 0]),
     ], children=[
-        obj("Sponge", pos=[0, SPONGE_START_Y, 0], scale=None, comps=[
+        obj("Sponge", pos=[0, SPONGE_START_Y, 0], comps=[
             shaped([piece("box", [0, 0, 0], [0.22, 0.14, 0.22])], [SPONGE])], children=[
             obj("WhiteKey", pos=[0, 0.085, 0], comps=[
                 key_parts(KEY_WHITE), box_collider(size=[0.26, 0.12, 0.2], enabled=False)]),
         ]),
+        obj("VaseGlass", comps=[
+            shaped([piece("box", [0, -1.18, 0], [0.3, 0.04, 0.3]),
+                    piece("box", [0, mid, -0.14], [0.3, wall_h, 0.02]),
+                    piece("box", [0, mid, 0.14], [0.3, wall_h, 0.02]),
+                    piece("box", [-0.14, mid, 0], [0.02, wall_h, 0.3]),
+                    piece("box", [0.14, mid, 0], [0.02, wall_h, 0.3])], [GLASS] * 5)]),
     ])
-    note = obj("VaseNote", pos=[VASE_X, top + 0.09, -0.3], rot=[-20, 0, 0], children=[
+    note = obj("VaseNote", pos=[0.0, top + 0.09, -0.25], rot=[-20, 0, 0], children=[
         solid("VaseNoteCard", "box", [0, 0, 0], [0.4, 0.16, 0.01], IVORY),
         label("VaseNoteText", "A sponge floats.", [0, -0.02, -0.01], 0.04),
     ])
@@ -192,7 +203,7 @@ def desk():
         deeper_spot("F3VaseSpot", VASE_CAMERA, [VASE_X, 1.15, 0], [0.42, 0.74, 0.42]),
         close_up(DESK_CAMERA, [0, 1.45, -2.6], 15, [DESK_SPOT], [VASE_SPOT]),
         deeper_close_up(SHARPENER_CAMERA, DESK_CAMERA, [SHARPENER_X, 1.15, -0.85], 15, [DESK_SPOT]),
-        deeper_close_up(VASE_CAMERA, DESK_CAMERA, [VASE_X, 1.95, -0.85], 30, [DESK_SPOT]),
+        deeper_close_up(VASE_CAMERA, DESK_CAMERA, [VASE_X, 2.1, -0.8], 54, [DESK_SPOT]),
     ])
 
 
@@ -268,7 +279,7 @@ def balloon():
             label("BalloonNoteText2", "Only a sharp point will do.", [0, -0.05, -0.01], 0.035),
         ]),
         zoom_spot("F3BalloonSpot", BALLOON_CAMERA, [0, 1.6, -0.15], [1.2, 1.6, 0.5]),
-        close_up(BALLOON_CAMERA, [0, 1.7, -2.1], -5, [BALLOON_SPOT]),
+        close_up(BALLOON_CAMERA, [0, 1.48, -2.7], 0, [BALLOON_SPOT]),
     ])
 
 
@@ -328,14 +339,14 @@ def vending_machine():
         ]),
         obj("CIHint", pos=[STRIP_X, 1.12, z - 0.005], comps=[
             mesh("box", STICKER), box_collider()], scale=[0.32, 0.22, 0.01], children=[
-            label("CIHintText", "PEEL", [0, -0.1, -0.6], 0.2, scale=[1 / 0.32, 1 / 0.22, 1]),
+            label("CIHintText", "PEEL", [0, -0.1, -0.6], 0.06, scale=[1 / 0.32, 1 / 0.22, 1]),
         ]),
         # The button's lit material, kept on the hidden layer until the hub puts it on the button.
         solid("VMButtonLit", "box", [STRIP_X, 1.38, 0], [0.1, 0.1, 0.1], VM_BUTTON_LIT, layer=HIDDEN_LAYER),
         zoom_spot("F3VendingSpot", VENDING_CAMERA, [0, 1.1, -0.02], [1.45, 2.25, 0.96]),
         deeper_spot("F3VMPanelSpot", PANEL_CAMERA, [STRIP_X, 1.38, FRONT_Z - 0.12], [0.45, 0.9, 0.1]),
-        close_up(VENDING_CAMERA, [0, 1.25, -2.8], 0, [VENDING_SPOT], [PANEL_SPOT]),
-        deeper_close_up(PANEL_CAMERA, VENDING_CAMERA, [STRIP_X, 1.36, FRONT_Z - 1.15], 0, [VENDING_SPOT]),
+        close_up(VENDING_CAMERA, [0, 1.15, FRONT_Z - 2.9], 0, [VENDING_SPOT], [PANEL_SPOT]),
+        deeper_close_up(PANEL_CAMERA, VENDING_CAMERA, [STRIP_X, 1.29, FRONT_Z - 1.4], 0, [VENDING_SPOT]),
     ])
 
 
@@ -393,10 +404,10 @@ def toolbox():
     ], children=[
         obj("ToolBoxLidOpenPlate", rot=[100, 0, 0], comps=[
             shaped([piece("box", [0, 0.03, -0.24], [0.94, 0.06, 0.48])], [TOOLBOX])]),
-        solid("BlackPadlockOpen", "box", [-0.55, TABLE_TOP - BOX_TOP + 0.03, -0.5], [0.14, 0.05, 0.12], KEY_BLACK),
-        solid("WhitePadlockOpen", "box", [0.55, TABLE_TOP - BOX_TOP + 0.03, -0.5], [0.14, 0.05, 0.12], KEY_WHITE),
+        solid("BlackPadlockOpen", "box", [-0.3, TABLE_TOP - BOX_TOP + 0.03, -0.52], [0.14, 0.05, 0.12], KEY_BLACK),
+        solid("WhitePadlockOpen", "box", [0.3, TABLE_TOP - BOX_TOP + 0.03, -0.52], [0.14, 0.05, 0.12], KEY_WHITE),
     ])
-    mallet = obj("Mallet", pos=[0, TABLE_TOP + 0.1, 0], rot=[0, 15, 0], comps=[
+    mallet = obj("Mallet", pos=[0, TABLE_TOP + 0.26, 0], rot=[0, 15, 0], comps=[
         shaped([piece("cylinder", [-0.05, 0, 0], [0.03, 0.45, 0.03], [0, 0, 90]),
                 piece("sphere", [0.2, 0, 0], [0.11, 0.11, 0.11])], [WOOD, ROSEWOOD]),
         box_collider(size=[0.6, 0.2, 0.3], enabled=False),
@@ -410,7 +421,7 @@ def toolbox():
     ] + legs + [
         body, lid, open_lid, mallet,
         zoom_spot("F3ToolBoxSpot", TOOLBOX_CAMERA, [0, 0.65, 0], [1.45, 1.3, 0.75]),
-        close_up(TOOLBOX_CAMERA, [0, 1.55, -1.65], 25, [TOOLBOX_SPOT], children=[block_panel]),
+        close_up(TOOLBOX_CAMERA, [0, 1.75, -1.5], 33, [TOOLBOX_SPOT], children=[block_panel]),
     ])
 
 
@@ -428,8 +439,8 @@ LETTER_ANSWER = ["E", "X", "I", "T"]  # the word under the vending machine's sti
 SHELF_Y = 1.2
 CABINET_FRONT = -0.35
 # The marimba's keys from left to right, each with the operation its note plays.
-MARIMBA_KEYS = [("C", "Key0", 0.5), ("D", "Key1", 0.46), ("E", "Key2", 0.42), ("F", "Key3", 0.38),
-                ("G", "Key4", 0.34)]
+MARIMBA_KEYS = [("C", "Key0", 0.44), ("D", "Key1", 0.4), ("E", "Key2", 0.36), ("F", "Key3", 0.32),
+                ("G", "Key4", 0.28)]
 # The picture puzzle further on: its corners in the order they are tapped, numbered on the card.
 ORDER_CARD_CORNERS = {"LL": "1", "LR": "2  5", "UR": "3  6", "UL": "4"}
 
@@ -466,13 +477,13 @@ def marimba():
             box_collider(size=[0.17, length, 0.05]),
             tap(call(MARIMBA, "BoxFormOPanel." + operation)),
         ], children=[label("MarimbaKey%sLabel" % note, note, [0, -length / 2 - 0.06, -0.02], 0.07)]))
-    return obj("Marimba", pos=[0, SHELF_Y, -0.2], layer=HIDDEN_LAYER, comps=[
+    return hidden(obj("Marimba", pos=[0, SHELF_Y, -0.2], comps=[
         behaviour("BoxFormOPanel", subCamera=LETTERS_CAMERA, picture=ORDER_CARD),
     ], children=[
-        solid("MarimbaRailTop", "box", [0, 0.18, -0.05], [1.0, 0.03, 0.05], WOOD),
-        solid("MarimbaRailBottom", "box", [0, -0.16, -0.05], [1.0, 0.03, 0.05], WOOD),
-        label("MarimbaNote", "The lift hums the tune.", [0, 0.24, -0.08], 0.04),
-    ] + keys)
+        solid("MarimbaRailTop", "box", [0, 0.15, -0.05], [1.0, 0.03, 0.05], WOOD),
+        solid("MarimbaRailBottom", "box", [0, -0.12, -0.05], [1.0, 0.03, 0.05], WOOD),
+        label("MarimbaNote", "The lift hums the tune.", [0, 0.25, -0.08], 0.035),
+    ] + keys))
 
 
 def order_card():
@@ -481,13 +492,13 @@ def order_card():
     corners = {"LL": (-half, -half), "LR": (half, -half), "UR": (half, half), "UL": (-half, half)}
     marks = [label("OrderCard" + corner, text, [x * 1.15, y * 1.15 - 0.02, -0.02], 0.05, RED)
              for corner, text in ORDER_CARD_CORNERS.items() for (x, y) in [corners[corner]]]
-    return obj("OrderCard", pos=[0, 2.2, -0.1], layer=HIDDEN_LAYER, children=[
+    return hidden(obj("OrderCard", pos=[0, 2.2, -0.1], children=[
         solid("OrderCardBoard", "box", [0, 0, 0], [0.62, 0.58, 0.01], IVORY),
         solid("OrderCardFrameTop", "box", [0, half, -0.01], [2 * half, 0.01, 0.005], BLACK),
         solid("OrderCardFrameBottom", "box", [0, -half, -0.01], [2 * half, 0.01, 0.005], BLACK),
         solid("OrderCardFrameLeft", "box", [-half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
         solid("OrderCardFrameRight", "box", [half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
-    ] + marks)
+    ] + marks))
 
 
 def cabinet():
