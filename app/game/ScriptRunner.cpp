@@ -66,8 +66,11 @@ bool boolean(std::string_view text) {
 
 }  // namespace
 
-void ScriptRunner::frames(int count) {
-  for (int i = 0; i < count; ++i) world_.step(1.0 / frameRate_);
+void ScriptRunner::frames(long long count) {
+  for (long long i = 0; i < count; ++i) {
+    world_.step(1.0 / frameRate_);
+    if (display_.frameStepped && !display_.frameStepped()) throw ScriptError("the window was closed");
+  }
 }
 
 ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
@@ -118,7 +121,8 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
         const double x = number(word(rest), "a pixel x");
         const double y = number(word(rest), "a pixel y");
         if (!rest.empty()) throw ScriptError("tap-at takes two numbers");
-        if (std::abs(x) > 1e6 || std::abs(y) > 1e6) throw ScriptError("tap-at: the point lies far off the screen");
+        if (std::abs(x) > 1e6 || std::abs(y) > 1e6)
+          throw ScriptError("tap-at: the point lies far off the screen");
         tapAt({static_cast<float>(x), static_cast<float>(y)});
       } else if (command == "key") {
         if (rest != "escape") throw ScriptError("the only key is \"escape\"");
@@ -127,7 +131,12 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
       } else if (command == "wait") {
         const double seconds = number(rest, "seconds");
         if (seconds < 0 || seconds > 24 * 3600) throw ScriptError("wait takes 0 to 86400 seconds");
-        world_.advance(seconds, frameRate_);
+        // Whole frames until the clock has moved at least this far, as World::advance counts them.
+        frames(static_cast<long long>(std::ceil(seconds * frameRate_ - 1e-6)));
+      } else if (command == "screenshot") {
+        if (!display_.screenshot) throw ScriptError("screenshot needs the window");
+        if (rest.empty()) throw ScriptError("screenshot needs a file name");
+        if (const auto error = display_.screenshot(std::string(rest))) throw ScriptError(*error);
       } else if (command == "expect") {
         const std::string_view what = word(rest);
         if (what == "active") {

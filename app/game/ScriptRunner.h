@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace ff {
@@ -23,17 +25,28 @@ struct ScriptResult {
 //   expect FIELD VALUE          a progress-record field, e.g. "expect C_Towel true"
 //   expect active NAME true|false, expect layer NAME N, expect text NAME VALUE,
 //   expect picture NAME PICTURE (the picture of the element's image)
+//   screenshot FILE   a PNG of the current frame (only when a window shows the run)
 // "#" starts a comment; blank lines are skipped. Failed expectations print their line, the expected
 // and the actual value; the last line says "N passed, N failed".
+// A front end that shows the run adds these; a headless run has none.
+struct ScriptDisplay {
+  // After every frame the runner steps (inside waits too). False stops the run: the window closed.
+  std::function<bool()> frameStepped;
+  // Saves a PNG of the current frame; a message when it cannot.
+  std::function<std::optional<std::string>(const std::string& file)> screenshot;
+};
+
 class ScriptRunner {
  public:
-  explicit ScriptRunner(World& world, double frameRate = 30.0) : world_(world), frameRate_(frameRate) {}
+  explicit ScriptRunner(World& world, double frameRate = 30.0, ScriptDisplay display = {})
+      : world_(world), frameRate_(frameRate), display_(std::move(display)) {}
   ScriptResult run(std::istream& script, std::ostream& out);
 
  private:
-  void frames(int count);
+  void frames(long long count);
   World& world_;
   double frameRate_;
+  ScriptDisplay display_;
 };
 
 }  // namespace ff

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/game/ScriptRunner.h"
 #include "support/TestWorld.h"
@@ -31,10 +33,10 @@ class ScriptRunnerTest : public ::testing::Test {
           {"type": "Image", "picture": "WKeyCardA0"}, {"type": "Button", "onClick": [{"target": "Towel", "call": "Switch.Flip"}]}]},
         {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "3F up"}]}]}]})j");
   }
-  std::string run(const std::string& script, ScriptResult* result = nullptr) {
+  std::string run(const std::string& script, ScriptResult* result = nullptr, ScriptDisplay display = {}) {
     std::istringstream in(script);
     std::ostringstream out;
-    ScriptRunner runner(*w);
+    ScriptRunner runner(*w, 30.0, std::move(display));
     const ScriptResult r = runner.run(in, out);
     if (result) *result = r;
     return out.str();
@@ -120,6 +122,84 @@ TEST_F(ScriptRunnerTest, TapOnAnObjectNoCameraShowsIsAScriptError) {
   const std::string out = run("tap Towel\n", &result);
   EXPECT_TRUE(result.aborted);
   EXPECT_NE(out.find("no active camera shows \"Towel\""), std::string::npos) << out;
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotInAHeadlessRunIsAScriptErrorThatStopsTheRun) {
+  ScriptResult result;
+  const std::string out = run("tap Towel\nscreenshot title.png\ntap Towel\n", &result);
+  EXPECT_TRUE(result.aborted);
+  EXPECT_NE(out.find("line 2: screenshot needs the window"), std::string::npos) << out;
+  EXPECT_TRUE(SaveData::Instance().C_Towel);  // the third line never ran
+}
+
+// What a window adds: it sees every frame the runner steps and saves the frame it is asked for.
+struct FakeWindow {
+  int frames = 0;
+  std::vector<std::pair<std::string, int>> shots;  // file, frames seen when it was taken
+  std::optional<std::string> shotError;
+  int closeAfter = -1;
+  ScriptDisplay display() {
+    return {[this] { return ++frames != closeAfter; },
+            [this](const std::string& file) {
+              shots.emplace_back(file, frames);
+              return shotError;
+            }};
+  }
+};
+
+TEST_F(ScriptRunnerTest, TheWindowSeesEveryFrameTheRunnerStepsAndEachScreenshot) {
+  const struct {
+    const char* line;
+    int frames;
+  } cases[] = {{"tap Towel", 2},
+               {"press ItemListBtn (2)", 2},
+               {"tap-at 540 960", 2},
+               {"key escape", 1},
+               {"wait 1", 30},
+               {"wait 0.1", 3},
+               {"wait 0.11", 4},
+               {"wait 0", 0},
+               {"expect C_Towel false", 0}};
+  for (const auto& c : cases) {
+    FakeWindow window;
+    const double before = w->time();
+    ScriptResult result;
+    const std::string out = run(std::string(c.line) + "\n", &result, window.display());
+    EXPECT_FALSE(result.aborted) << c.line << ": " << out;
+    EXPECT_EQ(window.frames, c.frames) << c.line;
+    EXPECT_NEAR(w->time() - before, c.frames / 30.0, 1e-9) << c.line;  // the same clock as headless
+  }
+
+  FakeWindow window;
+  ScriptResult result;
+  const std::string out =
+      run("screenshot title.png\nwait 0.5\ntap Towel\nscreenshot shots/the towel.png  # after\n", &result,
+          window.display());
+  EXPECT_TRUE(result.ok()) << out;
+  const std::vector<std::pair<std::string, int>> expected{{"title.png", 0}, {"shots/the towel.png", 17}};
+  EXPECT_EQ(window.shots, expected);
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotThatCannotBeSavedOrAClosedWindowStopsTheRunAtItsLine) {
+  FakeWindow failing;
+  failing.shotError = "cannot write /nowhere/x.png";
+  ScriptResult result;
+  std::string out = run("wait 0.1\nscreenshot /nowhere/x.png\ntap Towel\n", &result, failing.display());
+  EXPECT_TRUE(result.aborted);
+  EXPECT_NE(out.find("line 2: cannot write /nowhere/x.png"), std::string::npos) << out;
+  EXPECT_FALSE(SaveData::Instance().C_Towel);
+
+  out = run("screenshot\n", &result, FakeWindow{}.display());
+  EXPECT_TRUE(result.aborted);
+  EXPECT_NE(out.find("line 1: screenshot needs a file name"), std::string::npos) << out;
+
+  FakeWindow closing;
+  closing.closeAfter = 5;  // the player closes the window during the wait
+  out = run("tap Towel\nwait 2\ntap Towel\n", &result, closing.display());
+  EXPECT_TRUE(result.aborted);
+  EXPECT_NE(out.find("line 2: the window was closed"), std::string::npos) << out;
+  EXPECT_EQ(closing.frames, 5);
+  EXPECT_TRUE(SaveData::Instance().C_Towel);
 }
 
 }  // namespace
