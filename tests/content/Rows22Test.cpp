@@ -396,6 +396,41 @@ TEST_F(Rows22Test, TheCoinInTheMachineLightsItsButtonAfterARestart) {
   EXPECT_EQ(vendingButton(), colourOf("VMButtonLit"));
 }
 
+// The microwave that held the black key serves a later row too: the ice from upstairs goes in through the
+// opened door, and the worn key it leaves is taken from the same close-up, after a restart as well.
+TEST_F(Rows22Test, TheMicrowaveThawsTheIceIntoTheWornKey) {
+  start({"C_Pencil1", "C_BlackKey", "C_Balloon", "C_Coin0", "C_PutCoin", "C_Water", "C_Watering",
+         "C_WhiteKey", "C_BlackLock", "C_WhiteLock", "C_Mallet", "C_CIHint", "C_CI", "C_OrderHint", "C_Order",
+         "C_Ice", "item_Ice"});
+  walkIntoRoom();
+  turn("RightButton");
+  open("F3CounterSpot");
+  w.tap("MicrowaveDoor");
+  w.seconds(1.5);
+  select(0);
+  w.tap("Microwave");
+  EXPECT_TRUE(w.save().C_Microwave);
+  EXPECT_EQ(layer("MicrowaveIce"), 0);
+  w.seconds(8);
+  EXPECT_EQ(layer("MicrowaveIce"), 2);
+  EXPECT_EQ(layer("WornKey"), 0);
+  back();
+
+  // Continued before the worn key was taken: the door is shut again and opens on a tap.
+  ASSERT_FALSE(w->loadSceneNow("MainScene").has_value());
+  w.seconds(0.5);
+  EXPECT_EQ(layer("WornKey"), 0);
+  walkIntoRoom();
+  turn("RightButton");
+  open("F3CounterSpot");
+  w.tap("WornKey");
+  EXPECT_FALSE(w.save().C_WornKey) << "behind the closed door";
+  w.tap("MicrowaveDoor");
+  w.seconds(1.5);
+  w.tap("WornKey");
+  EXPECT_TRUE(w.save().C_WornKey);
+}
+
 // Every tap target of these rows takes a thumb in the close-up that shows it, and its centre is clear of
 // the on-screen controls, which would take the tap instead.
 TEST_F(Rows22Test, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
