@@ -9,7 +9,10 @@ Car space: the car's middle is (0, 2, 0); its doors are on the north (+Z) side. 
       them with `car_panel()` (the 25-button board "Push25" must be there: the card reader row looks
       it up as the card reader's sibling).
   south wall (z = -3.2), seen from "centerS": the shelf with the key card (zoom "CarShelf").
-  west wall (x = -3.2), seen from "centerW": free for the segments (`car_objects()`).
+  west wall (x = -3.2), seen from "centerW": the notice board (zoom "CarNoticeBoard"): a notice over a
+      hatch, a tin behind it, a note in the tin; each cover comes off with a tap ("BlockS1" to
+      "BlockS3", the tin's lid "6Lid"), and the note says where the car's tune is played. Room for the
+      segments (`car_objects()`) beside it.
 """
 
 import building
@@ -20,7 +23,12 @@ EAST = H - 0.05   # the face of things hung on the east wall
 SOUTH = -H + 0.05
 FACING_WEST = [0, 90, 0]    # a plate or label on the east wall, read from inside the car
 LOOK_EAST = [0, 90, 0]      # a close-up camera looking at the east wall
-LOOK_DOWN_SOUTH = [30, 180, 0]  # a close-up camera looking down at something by the south wall
+LOOK_DOWN_SOUTH = [30, 180, 0]
+WEST = -H + 0.05
+FACING_EAST = [0, 270, 0]  # a plate or label on the west wall
+LOOK_WEST = [0, 270, 0]
+NOTICE = "Elevator/ElevatorCar/CarNotice"
+TIN_X = -4.8  # the tin's middle, behind the car's west wall  # a close-up camera looking down at something by the south wall
 
 PANEL = "Elevator/ElevatorCar/CarPanel"
 BUTTONS = PANEL + "/ElevatorButtons"
@@ -176,6 +184,55 @@ def key_card_shelf():
     ])
 
 
+def notice_board():
+    """Three close-ups deep on the west wall. Every cover takes taps only in its own close-up."""
+    level1 = NOTICE + "/CameraCarNotice"
+    level2 = NOTICE + "/CameraCarHatch"
+    level3 = NOTICE + "/CameraCarNote"
+    paper = color(0.97, 0.96, 0.9)
+    return group("CarNotice", [
+        zoom_target("CarNoticeBoard", [WEST - 0.02, 1.8, 0], [0.1, 1.1, 1.4], color(0.7, 0.55, 0.35), level1),
+        label("CarNoticeTitle", "NOTICE", [WEST + 0.05, 2.15, 0], 0.12, BLACK, FACING_EAST),
+        # Level 1: the notice sheet hides a small hatch.
+        obj("BlockS1", pos=[WEST + 0.07, 1.6, 0], scale=[0.02, 0.5, 0.6],
+            comps=[mesh("box", paper), box_collider(enabled=False)], children=[
+                obj("BlockS1Text", pos=[1.1, -0.05, 0], rot=FACING_EAST, scale=[50, 2, 1.667],
+                    comps=[label3d("Staff only", 0.05, DARK)])]),
+        obj("CarHatch", pos=[WEST + 0.03, 1.6, 0], scale=[0.03, 0.38, 0.38], comps=[
+            mesh("box", METAL), box_collider(enabled=False), tap(call(level2, "SubCamera2.Zoom"))]),
+        close_up(level1, [WEST + 1.6, 1.75, 0], LOOK_WEST, comps=[
+            behaviour("OnEnableCollider", OnOn=[NOTICE + "/BlockS1", NOTICE + "/CarHatch"])]),
+        # Level 2: behind the hatch a tin (kept out of sight behind the car's west wall, where only its
+        # close-ups look); its lid swings aside, and a wad of cotton sits on a folded note.
+        obj("CarTin", pos=[TIN_X, 1.56, 0], comps=[mesh(parts(
+            ("box", [-0.06, 0, 0], [0.02, 0.18, 0.28]), ("box", [0, 0.085, 0], [0.14, 0.01, 0.28]),
+            ("box", [0, -0.085, 0], [0.14, 0.01, 0.28]), ("box", [0, 0, 0.135], [0.14, 0.18, 0.01]),
+            ("box", [0, 0, -0.135], [0.14, 0.18, 0.01])), color(0.75, 0.2, 0.2))]),
+        obj("6Lid", pos=[TIN_X + 0.08, 1.56, 0], scale=[0.02, 0.19, 0.29], comps=[
+            mesh("box", color(0.85, 0.3, 0.3)), box_collider(),
+            behaviour("SwitchObject", subCamera=level2, A=NOTICE + "/6Lid", B=NOTICE + "/6LidOpen", colliderOff=True)]),
+        obj("6LidOpen", pos=[TIN_X + 0.14, 1.56, 0.2], rot=[0, 80, 0], scale=[0.02, 0.19, 0.29], active=False,
+            comps=[mesh("box", color(0.85, 0.3, 0.3))]),
+        obj("BlockS2", pos=[TIN_X + 0.01, 1.56, 0], scale=[0.05, 0.14, 0.2],
+            comps=[mesh("sphere", WHITE), box_collider(enabled=False)]),
+        obj("CarTinNote", pos=[TIN_X - 0.045, 1.56, 0], scale=[0.005, 0.13, 0.25], comps=[
+            mesh("box", paper), box_collider(enabled=False), tap(call(level3, "SubCamera3.Zoom"))]),
+        obj("CameraCarHatch", pos=[TIN_X + 0.9, 1.62, 0], rot=LOOK_WEST, active=False, comps=[
+            camera(60.0, TAP_LAYERS, depth=1),
+            behaviour("SubCamera2", subcamera=level1, subcamera2Ray=level2),
+            behaviour("OnEnableCollider", OnOn=[NOTICE + "/BlockS2", NOTICE + "/CarTinNote"])]),
+        # Level 3: the note, with a sticker over its last line.
+        label("CarNoteText", "The car has its own tune:", [TIN_X - 0.04, 1.59, 0], 0.014, BLACK, FACING_EAST),
+        label("CarNoteText2", "press Melody on the panel.", [TIN_X - 0.04, 1.54, 0], 0.014, BLACK, FACING_EAST),
+        obj("BlockS3", pos=[TIN_X - 0.037, 1.548, 0], scale=[0.004, 0.03, 0.23],
+            comps=[mesh("box", YELLOW), box_collider(enabled=False)]),
+        obj("CameraCarNote", pos=[TIN_X + 0.4, 1.57, 0], rot=LOOK_WEST, active=False, comps=[
+            camera(60.0, TAP_LAYERS, depth=1),
+            behaviour("SubCamera3", subcamera2=level2, subcamera3Ray=level3),
+            behaviour("OnEnableCollider", OnOn=[NOTICE + "/BlockS3"])]),
+    ])
+
+
 def hint_arrow():
     """Points at the control panel from the use of the key card until the first push-button box is
     solved; the hub shows it, the room view hides it while the player is in the room."""
@@ -203,6 +260,6 @@ def elevator(camera_rig, panel_extra=(), car_extra=(), room_refs=None):
     """The elevator object: rides with the Elevator behaviour on it; everything in the car is under it."""
     panel = group("CarPanel", [button_panel()] + card_reader() + list(panel_extra))
     car = group("ElevatorCar", [
-        building.car_shell(), doors(), indicator(), panel, key_card_shelf(), hint_arrow(), camera_rig,
+        building.car_shell(), doors(), indicator(), panel, key_card_shelf(), notice_board(), hint_arrow(), camera_rig,
     ] + list(car_extra))
     return obj("Elevator", comps=[elevator_behaviour(room_refs or {})], children=[car])
