@@ -29,7 +29,8 @@ Each unit below has its own space: it stands against a wall with its front towar
 front on the unit's -z side, and every close-up camera looks along the unit's +z. A first-level close-up
 opens from the room view by a tap on the unit's zoom spot, whose collider encloses everything the close-up
 shows; the close-up camera (and any deeper look) switches that collider off while open, so the things
-inside take the taps.
+inside take the taps. A deeper look opens the same way from a spot in its first-level close-up, whose
+collider is on only while that close-up shows.
 
 Free on floor 3 for other segments: the south wall on both sides of the doorway, the room's middle, the
 north wall between the vending machine and the cabinet (x -1.4..1.3), the east wall south of the counter
