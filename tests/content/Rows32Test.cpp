@@ -17,6 +17,7 @@
 #include "platform/Collider.h"
 #include "platform/Mesh.h"
 #include "platform/TextMesh.h"
+#include "platform/Ui.h"
 #include "puzzles/BoxFormCDial.h"
 #include "shell/SoundKeys.h"
 #include "support/TestWorld.h"
@@ -25,6 +26,7 @@ namespace ff::test {
 namespace {
 
 constexpr const char* kFloor5 = "Building/Floor5/";
+constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
 // Every row before 32, done as the player would have left it (items used up are no longer carried).
 constexpr const char* kBefore[] = {
@@ -126,11 +128,11 @@ TEST_F(Rows32Test, ThePostersDarkSquaresOpenTheNineButtonBoxOntoTheBinoculars) {
 
   open("Push9Table");
   ASSERT_TRUE(showing("CameraPush9"));
-  w.tap("Push9Lid");
+  w.tap("Push9Latch");
   EXPECT_EQ(played(sound::putting1), 1u) << "the locked lid shakes";
   w.seconds(0.5);
   w.tap("Binoculars");
-  EXPECT_FALSE(w.save().C_Binoculars) << "the closed lid covers the binoculars: it shakes again";
+  EXPECT_FALSE(w.save().C_Binoculars) << "the closed lid covers the binoculars";
 
   std::vector<std::pair<Vec2, std::string>> buttons;
   for (int i = 1; i <= 9; ++i) {
@@ -147,9 +149,9 @@ TEST_F(Rows32Test, ThePostersDarkSquaresOpenTheNineButtonBoxOntoTheBinoculars) {
   EXPECT_TRUE(w.save().C_Push9);
   EXPECT_EQ(played(sound::clear), 1u);
 
-  const std::size_t shakes = played(sound::putting1);
-  w.tap("Push9Lid");
-  EXPECT_EQ(played(sound::putting1), shakes + 1) << "the lid opens";
+  w.tap("Push9Latch");
+  EXPECT_EQ(played(sound::putting1), 2u) << "the lid opens";
+  EXPECT_FALSE(w.save().C_Binoculars) << "the tap that opens the lid takes nothing";
   w.tap("Binoculars");
   EXPECT_TRUE(w.save().C_Binoculars);
   EXPECT_TRUE(w.save().item_Binoculars);
@@ -436,6 +438,70 @@ TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
   EXPECT_TRUE(w->find("HoleCollider")->getComponent<MeshCollider>()->enabled());
   for (int i = 1; i <= 9; ++i)
     EXPECT_FALSE(w->find("Push9Button" + std::to_string(i))->getComponent<BoxCollider>()->enabled());
+}
+
+// Every tap target of these close-ups is big enough for a thumb in the close-up that shows it, wholly on
+// the screen and clear of the on-screen controls, which would take a tap on them instead.
+TEST_F(Rows32Test, CloseUpTapTargetsFitAThumbAndStayClearOfTheControls) {
+  start({});
+  std::vector<Rect> controls;
+  w->forEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
+      controls.push_back(o.getComponent<RectTransform>()->screenRect());
+  });
+  ASSERT_FALSE(controls.empty());
+
+  struct View {
+    const char* camera;  // path under floor 5
+    std::vector<const char*> targets;
+  };
+  const std::vector<View> views = {
+      {"Push9Corner/CameraPush9",
+       {"Push9Button1", "Push9Button2", "Push9Button3", "Push9Button4", "Push9Button5", "Push9Button6",
+        "Push9Button7", "Push9Button8", "Push9Button9", "Push9Latch", "Binoculars"}},
+      {"BookshelfCorner/CameraBookshelf", {"BookshelfBooks", "BookshelfLid", "Cutter"}},
+      {"BookshelfCorner/CameraN2HintBook", {"N2HintBook"}},
+      {"IceBoxCorner/CameraIceBox",
+       {"IceBoxDial1", "IceBoxDial2", "IceBoxDial3", "IceBoxDial4", "Ice", "IceBoxLid"}},
+      {"CardboardCorner/CameraCardboard", {"CBox", "PlusDriver"}},
+      {"SliderCorner/CameraSliderBox", {"Bolt5Zoom", "Lid5", "Slider"}},
+      {"SliderCorner/CameraBolts", {"Bolt5"}},
+      {"CabinetCorner/CameraWallHole", {"Gear5"}},
+      {"LadderHole/CameraHole", {"PositionDial1", "PositionDial2", "PositionDial3"}},
+      {"LockersCorner/CameraLockers", {"DoorL"}},
+      {"LockersCorner/LockerL/DoorL/door/Camera",
+       {"ColorDial1", "ColorDial2", "ColorDial3", "ColorDial4", "ColorLockFlap"}},
+      {"LockersCorner/LockerL/Camera", {"KeyIZ"}},
+      {"LadderCorner/CameraLadder", {"ChainLockSpot"}},
+      {"LadderCorner/CameraChainLock", {"ChainLock"}},
+  };
+  for (const View& view : views) {
+    const Camera* camera = at(view.camera).getComponent<Camera>();
+    ASSERT_NE(camera, nullptr) << view.camera;
+    for (const char* target : view.targets) {
+      SCOPED_TRACE(std::string(target) + " in " + view.camera);
+      GameObject* o = w->find(target);
+      ASSERT_NE(o, nullptr);
+      const auto* box = o->getComponent<BoxCollider>();
+      ASSERT_NE(box, nullptr);
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = box->center + box->size * 0.5f *
+                                             Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                  corner & 4 ? 1.0f : -1.0f);
+        const auto p = camera->worldToScreenPoint(o->transformPoint(local));
+        ASSERT_TRUE(p.has_value());
+        x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+      }
+      SCOPED_TRACE("covers " + std::to_string(x0) + ".." + std::to_string(x1) + " x " + std::to_string(y0) +
+                   ".." + std::to_string(y1));
+      EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);
+      EXPECT_TRUE(camera->pixelRect().contains({x0, y0}) && camera->pixelRect().contains({x1, y1}));
+      for (const Rect& r : controls)
+        EXPECT_FALSE(x0 < r.x + r.width && r.x < x1 && y0 < r.y + r.height && r.y < y1)
+            << "overlaps a control at " << r.x << "," << r.y;
+    }
+  }
 }
 
 }  // namespace

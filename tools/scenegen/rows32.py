@@ -132,13 +132,13 @@ def push9_button(index):
     r, c = divmod(index, 3)
     name = "Push9Button%d" % (index + 1)
     path = PUSH9_BOX + "/" + name
-    x, z = 0.15 * (1 - c), -0.34 + 0.15 * r  # the viewer's left is +x; far rows at -z
+    x, z = 0.16 * (1 - c), -0.34 + 0.155 * r  # the viewer's left is +x; far rows at -z
     return obj(name, pos=[x, BUTTON_UP, z], comps=[
         mesh("box", color(0.9, 0.9, 0.92)), box_collider(),
         behaviour("BoxFormPButton9", button=path, Collider=path, x=x, y=BUTTON_DOWN, z=z, Ly=BUTTON_LATCHED,
                   Panel=PUSH9_BOX, subCamera=PUSH9_CAMERA),
         tap(down=[call(None, "BoxFormPButton9.Down")], up=[call(None, "BoxFormPButton9.Up")]),
-    ], scale=[0.11, 0.03, 0.11])
+    ], scale=[0.13, 0.03, 0.13])
 
 
 def push9_box():
@@ -154,11 +154,15 @@ def push9_box():
         prop("Push9Right", [-0.38, -0.225, 0], [0.04, 0.45, 0.8], IRON, collider=False),
         prop("Push9Divider", [0, -0.225, 0.0], [0.8, 0.45, 0.02], IRON, collider=False),
     ])
-    lid = obj("Push9Lid", pos=[0, 0.0, -0.1], comps=[
-        box_collider(size=[0.8, 0.04, 0.4], center=[0, 0.02, 0.3]), tap(call(PUSH9_BOX, "BoxFormPPanel9.Open")),
-    ], children=[prop("Push9LidPlate", [0, 0.02, 0.3], [0.8, 0.03, 0.4], color(0.55, 0.57, 0.6), collider=False),
-                 prop("Push9LidHandle", [0, 0.045, 0.46], [0.2, 0.03, 0.04], DARK, collider=False)])
-    binoculars = obj("Binoculars", pos=[0, -0.33, 0.2], comps=[box_collider(size=[0.34, 0.16, 0.22])], children=[
+    # The lid's plate keeps the binoculars out of reach until it opens; the latch on the front edge opens
+    # it (a tap on the plate itself would reach what lies under it in the same tap).
+    lid = obj("Push9Lid", pos=[0, 0.0, -0.1], comps=[box_collider(size=[0.8, 0.04, 0.4], center=[0, 0.02, 0.3])],
+              children=[prop("Push9LidPlate", [0, 0.02, 0.3], [0.8, 0.03, 0.4], color(0.55, 0.57, 0.6),
+                             collider=False)])
+    latch = obj("Push9Latch", pos=[0, 0.03, 0.44], comps=[box_collider(size=[0.36, 0.06, 0.14]),
+                                                          tap(call(PUSH9_BOX, "BoxFormPPanel9.Open"))],
+                children=[prop("Push9LatchPlate", [0, 0, 0], [0.3, 0.04, 0.1], DARK, collider=False)])
+    binoculars = obj("Binoculars", pos=[0, -0.33, 0.15], comps=[box_collider(size=[0.34, 0.16, 0.22])], children=[
         solid("BinocularsLeft", "cylinder", [-0.08, 0, 0], [0.12, 0.2, 0.12], BLACK, rot=[90, 0, 0]),
         solid("BinocularsRight", "cylinder", [0.08, 0, 0], [0.12, 0.2, 0.12], BLACK, rot=[90, 0, 0]),
         solid("BinocularsBridge", "box", [0, 0.02, 0], [0.1, 0.04, 0.06], DARK),
@@ -170,7 +174,7 @@ def push9_box():
                   subcamera=PUSH9_CAMERA, lidTransform=PUSH9_BOX + "/Push9Lid"),
         # The locked lid shakes.
         behaviour("ButtonDown", button=PUSH9_BOX + "/Push9Lid", x=0, y=0.03, z=-0.1),
-    ], children=[body, lid, binoculars] + buttons)
+    ], children=[body, lid, latch, binoculars] + buttons)
 
 
 def push9_poster():
@@ -189,7 +193,7 @@ def push9_poster():
 
 
 def push9_corner():
-    eye = [2.8, 2.4, 9.6]
+    eye = [2.95, 2.45, 9.6]
     return group("Push9Corner", [
         zoom_target("Push9Table", PUSH9_CAMERA, center=[3.55, 0.75, 9.6], size=[0.95, 1.5, 1.25], children=[
             prop("Push9TableTop", [3.55, 0.78, 9.6], [0.9, 0.04, 1.2], WOOD, collider=False),
@@ -197,7 +201,7 @@ def push9_corner():
              for i, (x, z) in enumerate([(3.15, 9.05), (3.95, 9.05), (3.15, 10.15), (3.95, 10.15)])]),
         push9_box(),
         push9_poster(),
-        close_up(PUSH9_CAMERA, eye, [3.5, 1.05, 9.6], [PUSH9_ZOOM]),
+        close_up(PUSH9_CAMERA, eye, [3.5, 0.95, 9.6], [PUSH9_ZOOM]),
     ])
 
 
@@ -259,7 +263,7 @@ def ice_box():
     # The lid swaps its closed plate for the open one; after a load it opens again by a tap on its front
     # edge (its collider is that edge only, so it never covers the ice).
     lid = obj("IceBoxLid", pos=[0, 1.0, 0], comps=[
-        box_collider(size=[0.7, 0.12, 0.06], center=[0, -0.06, -0.28], enabled=False),
+        box_collider(size=[0.5, 0.12, 0.06], center=[0, -0.06, -0.28], enabled=False),
         behaviour("SwitchObject", subCamera=ICE_CAMERA, A=ICE_BOX + "/IceBoxLid/IceBoxLidClosed",
                   B=ICE_BOX + "/IceBoxLid/IceBoxLidOpen"),
         tap(call(ICE_BOX, "BoxFormNPanel2.Open")),
@@ -360,19 +364,19 @@ def bookshelf_corner():
         prop("BookshelfSideL", [x0 + 0.02, 0.95, 14.07], [0.04, 1.9, 0.4], WOOD, collider=False),
         prop("BookshelfSideR", [x1 - 0.02, 0.95, 14.07], [0.04, 1.9, 0.4], WOOD, collider=False),
         prop("BookshelfMiddle", [SHELF_X, 0.95, 14.07], [0.04, 1.9, 0.4], WOOD, collider=False),
-        prop("BookshelfShelf", [BOOK_X, 0.96, 14.07], [HALF - 0.04, 0.03, 0.38], WOOD, collider=False),
-    ] + [prop("BookshelfBook%d" % i, [BOOK_X - 0.25 + 0.09 * i, 0.2, 14.1], [0.07, 0.34, 0.25], c, collider=False)
+        prop("BookshelfShelf", [SHELF_X, 0.96, 14.07], [2 * HALF - 0.04, 0.03, 0.38], WOOD, collider=False),
+    ] + [prop("BookshelfBook%d" % i, [x0 + 0.1 + 0.11 * i, 0.2, 14.1], [0.08, 0.34, 0.25], c, collider=False)
          for i, c in enumerate([RED, BLUE, GREEN, YELLOW, GREY, WOOD])]
-    lid = obj("BookshelfLid", pos=[LID_X, 0.95, SHELF_FRONT], comps=[box_collider(size=[HALF - 0.04, 1.84, 0.04])],
-              children=[prop("BookshelfLidPanel", [0, 0, 0], [HALF - 0.04, 1.84, 0.03], color(0.45, 0.3, 0.17),
+    lid = obj("BookshelfLid", pos=[LID_X, 1.41, SHELF_FRONT], comps=[box_collider(size=[HALF - 0.04, 0.88, 0.04])],
+              children=[prop("BookshelfLidPanel", [0, 0, 0], [HALF - 0.04, 0.88, 0.03], color(0.45, 0.3, 0.17),
                              collider=False),
                         solid("BookshelfLidKeyhole", "cylinder", [0.25, 0, -0.02], [0.06, 0.02, 0.06], BLACK,
                               rot=[90, 0, 0])])
-    cutter = obj("Cutter", pos=[LID_X, 1.0, 14.05], comps=[box_collider(size=[0.3, 0.12, 0.12])], children=[
+    cutter = obj("Cutter", pos=[LID_X, 1.1, 14.05], comps=[box_collider(size=[0.32, 0.2, 0.15])], children=[
         solid("CutterHandle", "box", [0.03, 0, 0], [0.22, 0.06, 0.04], YELLOW),
         solid("CutterBlade", "box", [-0.12, 0, 0], [0.08, 0.03, 0.01], METAL),
     ])
-    eye = [SHELF_X, 1.05, 11.75]
+    eye = [SHELF_X, 1.45, 11.45]
     book_eye = [BOOK_X, 1.85, 13.45]
     return group("BookshelfCorner", [
         zoom_target("Bookshelf", SHELF_CAMERA, center=[SHELF_X, 0.95, 14.05], size=[width + 0.04, 1.94, 0.5]),
@@ -383,7 +387,7 @@ def bookshelf_corner():
         hint_book(),
         lid,
         cutter,
-        close_up(SHELF_CAMERA, eye, [SHELF_X, 0.95, 14.0], [SHELF_ZOOM]),
+        close_up(SHELF_CAMERA, eye, [SHELF_X, 1.15, 14.0], [SHELF_ZOOM]),
         deeper_close_up(BOOK_CAMERA, SHELF_CAMERA, book_eye, [BOOK_X, 1.0, 14.05], [SHELF_ZOOM, BOOK_ZOOM],
                         extra=[behaviour("N2HintBookCamera", book=BOOK + "/N2HintBookClosed",
                                          openBook=BOOK + "/N2HintBookOpen")]),
@@ -457,7 +461,7 @@ def slider_box():
             prop("Lid5Plate", [0, 0, 0], [0.6, 0.45, 0.015], METAL, collider=False)]),
         # Bolt5's tap removes its parent: every bolt with it.
         group("Lid5Bolts", bolts + [
-            obj("Bolt5", pos=[0, 0.225, -0.15], comps=[box_collider(size=[0.6, 0.45, 0.02])]),
+            obj("Bolt5", pos=[0, 0.225, -0.15], comps=[box_collider(size=[0.56, 0.42, 0.02])]),
             obj("Bolt5Zoom", pos=[0, 0.225, -0.17], comps=[box_collider(size=[0.62, 0.47, 0.02]),
                                                            tap(call(BOLTS_CAMERA, "SubCamera2.Zoom"))]),
         ]),
@@ -470,7 +474,7 @@ def slider_corner():
         zoom_target("SliderSpot", SLIDER_CAMERA, center=[3.1, 1.4, 3.85], size=[1.4, 1.4, 0.3]),
         slider_box(),
         close_up(SLIDER_CAMERA, eye, [3.1, 1.42, 3.6], [SLIDER_ZOOM]),
-        deeper_close_up(BOLTS_CAMERA, SLIDER_CAMERA, [3.1, 1.43, 4.55], [3.1, 1.42, 3.6], [SLIDER_ZOOM, BOLT_ZOOM]),
+        deeper_close_up(BOLTS_CAMERA, SLIDER_CAMERA, [3.1, 1.43, 4.75], [3.1, 1.42, 3.6], [SLIDER_ZOOM, BOLT_ZOOM]),
     ])
 
 
@@ -499,7 +503,7 @@ def wall_hole():
     cells = []
     for r, filled in enumerate(POSITION_ANSWER):
         for c in range(3):
-            cells.append(prop("PositionClueCell%d%d" % (r + 1, c + 1), [-0.5 + 0.16 * c, 1.32 - 0.16 * r, 4.43],
+            cells.append(prop("PositionClueCell%d%d" % (r + 1, c + 1), [-0.42 + 0.15 * c, 1.2 - 0.15 * r, 4.43],
                               [0.13, 0.13, 0.01], YELLOW if c == filled else color(0.3, 0.3, 0.3), collider=False))
     gear = obj("Gear5", pos=[0, 0, -0.05], layer=HIDDEN_LAYER, comps=[box_collider(size=[0.3, 0.3, 0.05])],
                children=[solid("Gear5Disc", "cylinder", [0, 0, 0], [0.22, 0.03, 0.22], BRASS, rot=[90, 0, 0])] +
@@ -510,7 +514,7 @@ def wall_hole():
             mesh("box", HOLE), {"type": "MeshCollider", "enabled": False},
             behaviour("ZoomCameraObj", subcamera=HOLE_CAMERA), tap(call(None, "ZoomCameraObj.Zoom"))]),
         group("PositionClue", cells),
-        obj("GearSlot", pos=[0.3, 1.0, 4.45], children=[
+        obj("GearSlot", pos=[0.22, 1.0, 4.45], children=[
             gear,
             obj("GearLid", pos=[0, 0, -0.08], children=[prop("GearLidPlate", [0, 0, 0], [0.32, 0.26, 0.02], METAL,
                                                              collider=False)]),
@@ -520,7 +524,7 @@ def wall_hole():
 
 def cabinet_corner():
     return group("CabinetCorner", [cabinet()] + wall_hole() + [
-        close_up(HOLE_CAMERA, [0, 1.1, 3.1], [0, 1.0, 4.45], [CABINET_CORNER + "/HoleCollider"]),
+        close_up(HOLE_CAMERA, [0, 1.1, 2.95], [-0.04, 1.05, 4.45], [CABINET_CORNER + "/HoleCollider"]),
     ], pos=CABINET_ORIGIN)
 
 
@@ -607,7 +611,7 @@ def color_lock():
     """The lock on the door (door space: the door's plane, front at -z): four colour wheels under a small
     flap, which goes down into the door once the colours are right."""
     dials = [color_dial(i) for i in range(4)]
-    flap = obj("ColorLockFlap", pos=[0, 0.11, -0.03], comps=[box_collider(size=[0.5, 0.06, 0.03]),
+    flap = obj("ColorLockFlap", pos=[0, 0.11, -0.03], comps=[box_collider(size=[0.5, 0.15, 0.03], center=[0, 0.03, 0]),
                                                              tap(call(COLOR_LOCK, "BoxFormCPanel.Open"))],
                children=[prop("ColorLockFlapPlate", [0, 0, 0], [0.5, 0.05, 0.02], BRASS, collider=False)])
     return obj("ColorLock", pos=[-0.4, 0.0, -0.02], comps=[
@@ -627,7 +631,8 @@ def locker_left():
         deeper_close_up(COLOR_LOCK_CAMERA, LOCKERS_CAMERA, [-0.4, 0.0, -0.95], None,
                         [LOCKERS_ZOOM, DOOR_L], rot=[0, 0, 0]),
     ])
-    door_l = obj("DoorL", pos=[0, 0.9, -0.27], comps=[box_collider(size=[0.8, 1.8, 0.04])], children=[door])
+    door_l = obj("DoorL", pos=[0, 0.9, -0.27], comps=[box_collider(size=[0.8, 1.0, 0.04], center=[0, 0.3, 0])],
+                 children=[door])
     key = obj("KeyIZ", pos=[0, 1.0, 0.0], comps=[box_collider(size=[0.25, 0.12, 0.1])], children=[
         solid("KeyIZBow", "cylinder", [-0.07, 0, 0], [0.08, 0.02, 0.08], BRASS, rot=[90, 0, 0]),
         solid("KeyIZBlade", "box", [0.04, 0, 0], [0.14, 0.025, 0.01], BRASS),
@@ -645,8 +650,8 @@ def locker_left():
 
 
 def lockers_corner():
-    eye = to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0.45, 1.0, -2.7])
-    target = to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0.45, 0.95, 0])
+    eye = to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0, 1.3, -2.3])
+    target = to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0, 1.05, 0])
     return group("LockersCorner", [
         zoom_target("LockersSpot", LOCKERS_CAMERA, center=to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0, 0.95, -0.1]),
                     size=[0.7, 1.9, 1.0]),
@@ -674,7 +679,7 @@ def ladder_rack():
         obj("ChainLockSpot", pos=[0, 1.1, -0.08], comps=[box_collider(size=[0.6, 0.5, 0.04]),
                                                          tap(call(CHAIN_CAMERA, "SubCamera2.Zoom"))]),
     ])
-    chain_lock = obj("ChainLock", pos=[0, 1.1, -0.06], comps=[box_collider(size=[0.6, 0.3, 0.04])], children=[
+    chain_lock = obj("ChainLock", pos=[0, 1.1, -0.06], comps=[box_collider(size=[0.36, 0.26, 0.04])], children=[
         prop("ChainLockChain", [0, 0.05, 0], [0.62, 0.03, 0.02], GREY, collider=False),
         prop("ChainLockBody", [0, -0.05, -0.01], [0.12, 0.12, 0.04], BRASS, collider=False),
         obj("ChainLockTag", pos=[0, -0.16, -0.02], rot=[0, 0, 0], comps=[label3d("IZ", 0.06, BLACK)]),
