@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "app/game/Game.h"
-#include "app/game/ScriptRunner.h"
 #include "app/game/SceneValidator.h"
+#include "app/game/ScriptRunner.h"
 #include "platform/SimulatedAdService.h"
 
 #ifdef FF_HAS_FRONTEND
@@ -34,14 +34,19 @@ int main(int argc, char** argv) {
   CLI::App app{"Five Floors: an escape-room game across five floors of a building"};
   ff::GameOptions options;
   bool headless = false;
+  bool fast = false;
   std::string script;
   std::string language;
   std::string screen = "1080x1920";
   std::string platform = "desktop";
   std::string ads = "fill";
   double seconds = 5.0;
-  app.add_flag("--headless", headless, "Run without a window on the deterministic clock (30 frames a second)");
-  app.add_option("--script", script, "Play the game from a script file (implies --headless)")->check(CLI::ExistingFile);
+  app.add_flag("--headless", headless,
+               "Run without a window on the deterministic clock (30 frames a second)");
+  app.add_option("--script", script, "Play the game from a script file (in the window unless --headless)")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--fast", fast,
+               "A script in the window: draw its frames as fast as they come, not 30 a second");
   app.add_option("--data-dir", options.dataDirectory, "Where progress is saved");
   app.add_option("--content", options.contentDirectory, "The game's content folder (scenes and catalogues)");
   app.add_option("--lang", language, "System language: en or ja")->check(CLI::IsMember({"en", "ja"}));
@@ -49,7 +54,8 @@ int main(int argc, char** argv) {
   app.add_option("--platform", platform, "android or desktop")->check(CLI::IsMember({"android", "desktop"}));
   app.add_option("--ads", ads, "Simulated ads: fill, nofill, late, never or close")
       ->check(CLI::IsMember({"fill", "nofill", "late", "never", "close"}));
-  app.add_option("--seconds", seconds, "Headless without a script: how much game time to run")->check(CLI::Range(0.0, 86400.0));
+  app.add_option("--seconds", seconds, "Headless without a script: how much game time to run")
+      ->check(CLI::Range(0.0, 86400.0));
   auto* validate = app.add_subcommand("validate", "Check every scene file and exit");
   std::string validateDir;
   validate->add_option("--scenes", validateDir, "Folder of scene files (default: the game's content/scenes)");
@@ -57,25 +63,39 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (!parseScreen(screen, options.screenWidth, options.screenHeight)) {
-    std::cerr << "fivefloors: --screen: expected WIDTHxHEIGHT between 16 and 16384, got \"" << screen << "\"\n";
+    std::cerr << "fivefloors: --screen: expected WIDTHxHEIGHT between 16 and 16384, got \"" << screen
+              << "\"\n";
     return 2;
   }
-  if (!language.empty()) options.language = language == "ja" ? ff::SystemLanguage::Japanese : ff::SystemLanguage::English;
+  if (!language.empty())
+    options.language = language == "ja" ? ff::SystemLanguage::Japanese : ff::SystemLanguage::English;
   options.platform = platform == "android" ? ff::RuntimePlatform::Android : ff::RuntimePlatform::Desktop;
   options.ads = *ff::parseAdOutcome(ads);
 
   if (*validate) {
     const std::string dir = validateDir.empty()
-                                ? (options.contentDirectory.empty() ? ff::Game::defaultContentDirectory() : options.contentDirectory) + "/scenes"
+                                ? (options.contentDirectory.empty() ? ff::Game::defaultContentDirectory()
+                                                                    : options.contentDirectory) +
+                                      "/scenes"
                                 : validateDir;
     return ff::validateScenes(dir, std::cout) ? 0 : 1;
   }
 
+  std::ifstream scriptFile;
+  if (!script.empty()) {
+    scriptFile.open(script);
+    if (!scriptFile) {
+      std::cerr << "fivefloors: cannot read the script " << script << "\n";
+      return 2;
+    }
+  }
 #ifdef FF_HAS_FRONTEND
   if (!headless && script.empty()) return ff::runWindowed(options);
+  if (!headless) return ff::runWindowedScript(options, scriptFile, std::cout, !fast);
 #else
   if (!headless && script.empty())
-    std::cout << "This build has no window yet: running the game headless for " << seconds << " s of game time.\n";
+    std::cout << "This build has no window yet: running the game headless for " << seconds
+              << " s of game time.\n";
 #endif
 
   ff::Game game(options);
@@ -84,13 +104,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!script.empty()) {
-    std::ifstream in(script);
-    if (!in) {
-      std::cerr << "fivefloors: cannot read the script " << script << "\n";
-      return 2;
-    }
     ff::ScriptRunner runner(game.world());
-    return runner.run(in, std::cout).ok() ? 0 : 1;
+    return runner.run(scriptFile, std::cout).ok() ? 0 : 1;
   }
   ff::World& world = game.world();
   world.advance(seconds, 30.0);

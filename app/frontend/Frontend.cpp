@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "app/frontend/AdScreen.h"
@@ -14,6 +16,7 @@
 #include "app/frontend/PngWriter.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
+#include "app/game/ScriptRunner.h"
 #include "platform/Diagnostics.h"
 #include "platform/World.h"
 
@@ -114,176 +117,280 @@ int runWindowed(const GameOptions& options) {
   return runWindowed(options, run);
 }
 
-int runWindowed(const GameOptions& options, const WindowedRun& run) {
-  // Making the sounds takes as long as opening the window: do both at once.
-  std::unique_ptr<AudioBackend> sound = openSoundDeviceInBackground();
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "fivefloors: no window: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  bool desktopGl = false;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_Window* window =
-      SDL_CreateWindow("Five Floors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, run.width, run.height,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (window && context == nullptr) {
-    // Some desktop drivers offer no ES context: a desktop core context runs the same shaders.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    context = SDL_GL_CreateContext(window);
-    desktopGl = context != nullptr;
-  }
-  if (context == nullptr) {
-    std::cerr << "fivefloors: no OpenGL ES 3.0 context: " << SDL_GetError() << "\n";
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
-  // Without vertical sync (scripted runs, or a driver that has none) the loop paces itself at 60.
-  const bool vsync = run.frames == 0 && SDL_GL_SetSwapInterval(1) == 0;
-  if (!vsync) SDL_GL_SetSwapInterval(0);
+namespace {
 
-  int result = 0;
-  {
-    Fonts fonts;
-    if (!fonts.hasAnyFace()) reportProblem("no font file found; text will not show");
-    PictureCatalogue pictures;
+// The window, its GL context and the game drawn into it, from the title scene on.
+class GameWindow {
+ public:
+  GameWindow() = default;
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow() {
+    // Everything that holds GL objects goes while the context is still there.
+    pointer_.reset();
+    renderer_.reset();
+    game_.reset();
+    pictures_.reset();
+    fonts_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdl_) SDL_Quit();
+  }
+
+  // A message when there is no window, no GL context, or no title scene.
+  std::optional<std::string> open(const GameOptions& options, const WindowedRun& run, bool wantVsync) {
+    // Making the sounds takes as long as opening the window: do both at once.
+    std::unique_ptr<AudioBackend> sound = openSoundDeviceInBackground();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no window: ") + SDL_GetError();
+    sdl_ = true;
+    bool desktopGl = false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ =
+        SDL_CreateWindow("Five Floors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, run.width, run.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) return std::string("no window: ") + SDL_GetError();
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+      // Some desktop drivers offer no ES context: a desktop core context runs the same shaders.
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+      context_ = SDL_GL_CreateContext(window_);
+      desktopGl = context_ != nullptr;
+    }
+    if (context_ == nullptr) return std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+    // Without vertical sync (runs that end by themselves, or a driver that has none) the loops pace
+    // themselves.
+    vsync_ = wantVsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+
+    fonts_ = std::make_unique<Fonts>();
+    if (!fonts_->hasAnyFace()) reportProblem("no font file found; text will not show");
+    pictures_ = std::make_unique<PictureCatalogue>();
     const std::string content =
         options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
-    if (auto error = pictures.loadFile(content + "/pictures.json")) reportProblem(*error);
+    if (auto error = pictures_->loadFile(content + "/pictures.json")) reportProblem(*error);
 
-    World* world = nullptr;
     WorldServices services;
     services.audioBackend = std::move(sound);
-    auto ads = std::make_unique<AdScreen>([&world] { return world ? world->time() : 0.0; }, options.ads);
-    AdScreen* adScreen = ads.get();
+    auto ads =
+        std::make_unique<AdScreen>([this] { return game_ ? game_->world().time() : 0.0; }, options.ads);
+    adScreen_ = ads.get();
     services.ads = std::move(ads);
 
-    int drawW = 0, drawH = 0, windowW = 0, windowH = 0;
-    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    readSizes();
     GameOptions gameOptions = options;
-    gameOptions.screenWidth = drawW;
-    gameOptions.screenHeight = drawH;
-    Game game(gameOptions, std::move(services));
-    world = &game.world();
-    if (run.quality >= 0) world->device().setQualityLevel(run.quality);
+    gameOptions.screenWidth = drawW_;
+    gameOptions.screenHeight = drawH_;
+    game_ = std::make_unique<Game>(gameOptions, std::move(services));
+    if (run.quality >= 0) world().device().setQualityLevel(run.quality);
 
-    Renderer renderer(fonts, pictures);
-    if (auto error = renderer.initialise(desktopGl)) {
-      std::cerr << "fivefloors: " << *error << "\n";
-      result = 1;
-    } else if (auto loadError = game.start()) {
-      std::cerr << "fivefloors: the title scene cannot be loaded: " << *loadError << "\n";
-      result = 1;
-    } else {
-      // A press on the ad card's close button closes the ad early, without its reward.
-      PointerRouter pointer(
-          world->input(), [adScreen] { return adScreen->fullScreenCard().has_value(); },
-          [adScreen, world](Vec2 p) {
-            if (AdScreen::closeButton(world->device().screenSize()).contains(p))
-              adScreen->closeFullScreenAd();
-          });
-      bool running = true;
-      Uint64 last = SDL_GetPerformanceCounter();
-      const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-      int frame = 0;
+    renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_);
+    if (auto error = renderer_->initialise(desktopGl)) return *error;
+    if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
+    // A press on the ad card's close button closes the ad early, without its reward.
+    pointer_ = std::make_unique<PointerRouter>(
+        world().input(), [this] { return adScreen_->fullScreenCard().has_value(); },
+        [this](Vec2 p) {
+          if (AdScreen::closeButton(world().device().screenSize()).contains(p))
+            adScreen_->closeFullScreenAd();
+        });
+    return std::nullopt;
+  }
 
-      while (running) {
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-        pointer.setSizes(windowW, windowH, drawW, drawH);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          switch (e.type) {
-            case SDL_QUIT:
-              running = false;
-              break;
-            // Touches arrive as touches; the mouse events SDL makes from them are skipped.
-            case SDL_MOUSEBUTTONDOWN:
-              if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                pointer.mouseDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-              break;
-            case SDL_MOUSEBUTTONUP:
-              if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                pointer.mouseUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-              break;
-            case SDL_MOUSEMOTION:
-              if (e.motion.which != SDL_TOUCH_MOUSEID)
-                pointer.mouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-              break;
-            case SDL_FINGERDOWN:
-              pointer.fingerDown(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
-              break;
-            case SDL_FINGERMOTION:
-              pointer.fingerMove(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
-              break;
-            case SDL_FINGERUP:
-              pointer.fingerUp(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
-              break;
-            case SDL_KEYDOWN:
-              if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
-                pointer.backKey();
-              if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-              }
-              break;
-            default:
-              break;
-          }
-        }
-        if (!running) break;
+  World& world() { return game_->world(); }
+  PointerRouter& pointer() { return *pointer_; }
+  bool vsync() const { return vsync_; }
+  int drawableWidth() const { return drawW_; }
+  int drawableHeight() const { return drawH_; }
 
-        ++frame;
-        for (const auto& tap : run.taps) {
-          const Vec2 p{tap.x * static_cast<float>(drawW), tap.y * static_cast<float>(drawH)};
-          if (tap.frame == frame) pointer.press(p);
-          if (tap.frame + 1 == frame) pointer.release(p);
-        }
-        // The engine's screen follows the window, so the screen fit keeps working on any shape.
-        world->device().setScreenSize(drawW, drawH);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / frequency;
-        last = now;
-        if (run.frames > 0) dt = 1.0 / 30.0;  // the deterministic clock of scripted runs
-        world->step(std::clamp(dt, 0.0, 0.1));
-
-        renderer.drawFrame(*world, adScreen, drawW, drawH);
-        for (const auto& shot : run.shots) {
-          if (shot.frame != frame) continue;
-          if (!writePng(shot.file, drawW, drawH, renderer.readPixels(drawW, drawH))) {
-            std::cerr << "fivefloors: cannot write " << shot.file << "\n";
-            result = 1;
-          }
-        }
-        SDL_GL_SwapWindow(window);
-
-        if (world->device().quitRequested()) running = false;
-        if (run.frames > 0 && frame >= run.frames) running = false;
-        // A target frame rate caps the loop (the game asks for 30 on Android).
-        const int target = world->device().targetFrameRate() > 0 ? world->device().targetFrameRate()
-                           : vsync                               ? 0
-                                                                 : 60;
-        if (run.frames == 0 && target > 0) {
-          const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-          const double wait = 1.0 / target - spent;
-          if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+  // Reads the window's events; the player's pointer and keys reach the game only with `playerInput`.
+  // False when the window is closed.
+  bool pollEvents(bool playerInput) {
+    readSizes();
+    pointer_->setSizes(windowW_, windowH_, drawW_, drawH_);
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) open = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       }
+      if (playerInput) routeInput(e);
+    }
+    return open;
+  }
+
+  // The engine's screen follows the window, so the screen fit keeps working on any shape.
+  void followWindowSize() { world().device().setScreenSize(drawW_, drawH_); }
+  void draw() { renderer_->drawFrame(world(), adScreen_, drawW_, drawH_); }
+  // The frame just drawn, before it is shown.
+  bool saveScreenshot(const std::string& file) const {
+    return writePng(file, drawW_, drawH_, renderer_->readPixels(drawW_, drawH_));
+  }
+  void show() { SDL_GL_SwapWindow(window_); }
+
+ private:
+  void readSizes() {
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+  }
+
+  void routeInput(const SDL_Event& e) {
+    PointerRouter& pointer = *pointer_;
+    switch (e.type) {
+      // Touches arrive as touches; the mouse events SDL makes from them are skipped.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          pointer.mouseDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          pointer.mouseUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          pointer.mouseMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+        pointer.fingerDown(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+        break;
+      case SDL_FINGERMOTION:
+        pointer.fingerMove(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+        break;
+      case SDL_FINGERUP:
+        pointer.fingerUp(e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+        break;
+      case SDL_KEYDOWN:
+        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+          pointer.backKey();
+        break;
+      default:
+        break;
     }
   }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+
+  bool sdl_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<PictureCatalogue> pictures_;
+  AdScreen* adScreen_ = nullptr;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<PointerRouter> pointer_;
+  int drawW_ = 0, drawH_ = 0, windowW_ = 0, windowH_ = 0;
+};
+
+// Sleeps what is left of a frame of 1 / `rate` seconds begun at `start`.
+void paceFrame(Uint64 start, int rate) {
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = 1.0 / rate - spent;
+  if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+// For start-up figures: FF_FIRST_FRAME_CLOCK=1 prints the wall clock when the first frame is shown.
+void reportFirstFrame() {
+  if (environment("FF_FIRST_FRAME_CLOCK") == nullptr) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "first frame shown at %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+}
+
+}  // namespace
+
+int runWindowed(const GameOptions& options, const WindowedRun& run) {
+  GameWindow window;
+  if (auto error = window.open(options, run, run.frames == 0)) {
+    std::cerr << "fivefloors: " << *error << "\n";
+    return 1;
+  }
+  World& world = window.world();
+  int result = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int frame = 1;; ++frame) {
+    if (!window.pollEvents(true)) break;
+    const int drawW = window.drawableWidth(), drawH = window.drawableHeight();
+    for (const auto& tap : run.taps) {
+      const Vec2 p{tap.x * static_cast<float>(drawW), tap.y * static_cast<float>(drawH)};
+      if (tap.frame == frame) window.pointer().press(p);
+      if (tap.frame + 1 == frame) window.pointer().release(p);
+    }
+    window.followWindowSize();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / frequency;
+    last = now;
+    if (run.frames > 0) dt = 1.0 / 30.0;  // the deterministic clock of runs that end by themselves
+    world.step(std::clamp(dt, 0.0, 0.1));
+
+    window.draw();
+    for (const auto& shot : run.shots) {
+      if (shot.frame == frame && !window.saveScreenshot(shot.file)) {
+        std::cerr << "fivefloors: cannot write " << shot.file << "\n";
+        result = 1;
+      }
+    }
+    window.show();
+    if (frame == 1) reportFirstFrame();
+
+    if (world.device().quitRequested()) break;
+    if (run.frames > 0 && frame >= run.frames) break;
+    // A target frame rate caps the loop (the game asks for 30 on Android).
+    const int target = world.device().targetFrameRate() > 0 ? world.device().targetFrameRate()
+                       : window.vsync()                     ? 0
+                                                            : 60;
+    if (run.frames == 0 && target > 0) paceFrame(now, target);
+  }
   return result;
+}
+
+int runWindowedScript(const GameOptions& options, std::istream& script, std::ostream& out, bool paced) {
+  WindowedRun run;
+  if (options.screenWidth != 1080 || options.screenHeight != 1920) {
+    run.width = options.screenWidth;
+    run.height = options.screenHeight;
+  }
+  if (auto error = windowedRunFromEnvironment(run)) {
+    std::cerr << "fivefloors: " << *error << "\n";
+    return 2;
+  }
+  GameWindow window;
+  if (auto error = window.open(options, run, false)) {
+    std::cerr << "fivefloors: " << *error << "\n";
+    return 1;
+  }
+  window.draw();
+  window.show();
+  reportFirstFrame();
+  Uint64 frameStart = SDL_GetPerformanceCounter();
+  ScriptDisplay display;
+  // The script's input is the only input: the player's pointer and keys wait until it ends.
+  display.frameStepped = [&] {
+    if (!window.pollEvents(false)) return false;
+    window.draw();
+    window.show();
+    window.followWindowSize();
+    if (paced) paceFrame(frameStart, 30);
+    frameStart = SDL_GetPerformanceCounter();
+    return true;
+  };
+  display.screenshot = [&](const std::string& file) -> std::optional<std::string> {
+    window.draw();  // the current frame again, read before it is shown
+    if (!window.saveScreenshot(file)) return "cannot write " + file;
+    return std::nullopt;
+  };
+  ScriptRunner runner(window.world(), 30.0, std::move(display));
+  return runner.run(script, out).ok() ? 0 : 1;
 }
 
 }  // namespace ff

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,10 @@ std::optional<std::string> parseTaps(std::string_view text, std::vector<Windowed
 // quits; the run's settings come from the environment (see windowedRunFromEnvironment).
 int runWindowed(const GameOptions& options);
 int runWindowed(const GameOptions& options, const WindowedRun& run);
+
+// Plays a script (see ScriptRunner) in the window on the deterministic clock, drawing every frame the
+// script steps; `paced` shows them at 30 a second, otherwise as fast as they draw. The window's size
+// and quality come from the options and FF_WINDOW / FF_QUALITY. 0 when every line passed.
+int runWindowedScript(const GameOptions& options, std::istream& script, std::ostream& out, bool paced);
 
 }  // namespace ff
