@@ -27,21 +27,24 @@ def floor_origin(floor):
 
 def room_shell(floor):
     """Floor, ceiling and the four walls of the room in front of the car; the south wall has the car's
-    doorway in it."""
+    doorway in it. The floor, the ceiling and the south wall stop tap rays, so that a tap never reaches
+    the floor above or below, or the car behind the wall; the ladder hole between floors 4 and 5 is left
+    open to them. The north, east and west walls do not, since things stand against them."""
     c = FLOOR_WALLS[floor - 1]
     x, z0, z1 = ROOM["x"], ROOM["z0"], ROOM["z1"]
     mid_z = (z0 + z1) / 2
     depth = z1 - z0
     walls = [
-        prop("RoomFloor", [0, -0.1, mid_z], [2 * x, 0.2, depth], FLOOR, collider=False),
-        prop("RoomCeiling", [0, CEILING + 0.1, mid_z], [2 * x, 0.2, depth], color(0.95, 0.95, 0.95), collider=False),
+        prop("RoomFloor", [0, -0.1, mid_z], [2 * x, 0.2, depth], FLOOR, collider=floor != 5),
+        prop("RoomCeiling", [0, CEILING + 0.1, mid_z], [2 * x, 0.2, depth], color(0.95, 0.95, 0.95),
+             collider=floor != 4),
         prop("WallNorth", [0, CEILING / 2, z1 + WALL_THICK / 2], [2 * x, CEILING, WALL_THICK], c, collider=False),
         prop("WallEast", [x + WALL_THICK / 2, CEILING / 2, mid_z], [WALL_THICK, CEILING, depth], c, collider=False),
         prop("WallWest", [-x - WALL_THICK / 2, CEILING / 2, mid_z], [WALL_THICK, CEILING, depth], c, collider=False),
         # The south wall around the doorway (the opening is 4 wide and 3.4 high).
-        prop("WallSouthLeft", [-(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=False),
-        prop("WallSouthRight", [(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=False),
-        prop("WallSouthTop", [0, (CEILING + 3.4) / 2, z0 - WALL_THICK / 2], [4, CEILING - 3.4, WALL_THICK], c, collider=False),
+        prop("WallSouthLeft", [-(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=True),
+        prop("WallSouthRight", [(x + 2) / 2, CEILING / 2, z0 - WALL_THICK / 2], [x - 2, CEILING, WALL_THICK], c, collider=True),
+        prop("WallSouthTop", [0, (CEILING + 3.4) / 2, z0 - WALL_THICK / 2], [4, CEILING - 3.4, WALL_THICK], c, collider=True),
     ]
     return group("RoomShell", walls)
 
@@ -53,7 +56,8 @@ def floor_label(floor):
     z0 = ROOM["z0"]
     # 2 x 0.95: from the car's stand facing the doors it covers about 140 pixels of a 1080 x 1920 screen.
     w, h = 2.0, 0.95
-    return obj(name, pos=[0, 3.4 + h / 2 + 0.005, z0 - 0.15], scale=[w, h, 0.5],
+    # 0.6 deep, it stands out of both walls around it, the car's and the room's.
+    return obj(name, pos=[0, 3.4 + h / 2 + 0.005, z0 - 0.15], scale=[w, h, 0.6],
                comps=[mesh("box", color(0.15, 0.18, 0.3)), box_collider()],
                children=[
                    obj(name + "Front", pos=[0, -0.25, -0.51], scale=[1 / w, 1 / h, 1],
@@ -69,22 +73,23 @@ def floor(floor_number, content=()):
 
 
 def car_shell():
-    """The car's walls, floor and ceiling; the north wall is the door opening."""
+    """The car's walls, floor and ceiling; the north wall is the door opening. All of them stop tap rays."""
     h = CAR_HALF
     c = color(0.72, 0.7, 0.66)
     return group("CarShell", [
-        prop("CarFloor", [0, -0.1, 0], [2 * h, 0.2, 2 * h], color(0.35, 0.33, 0.32), collider=False),
-        prop("CarCeiling", [0, CEILING + 0.1, 0], [2 * h, 0.2, 2 * h], color(0.9, 0.9, 0.88), collider=False),
-        prop("CarWallSouth", [0, CEILING / 2, -h - 0.1], [2 * h, CEILING, 0.2], c, collider=False),
-        prop("CarWallEast", [h + 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=False),
-        prop("CarWallWest", [-h - 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=False),
-        prop("CarFrontLeft", [-(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=False),
-        prop("CarFrontRight", [(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=False),
-        prop("CarFrontTop", [0, (CEILING + 3.4) / 2, h + 0.1], [4, CEILING - 3.4, 0.2], c, collider=False),
+        prop("CarFloor", [0, -0.1, 0], [2 * h, 0.2, 2 * h], color(0.35, 0.33, 0.32), collider=True),
+        prop("CarCeiling", [0, CEILING + 0.1, 0], [2 * h, 0.2, 2 * h], color(0.9, 0.9, 0.88), collider=True),
+        prop("CarWallSouth", [0, CEILING / 2, -h - 0.1], [2 * h, CEILING, 0.2], c, collider=True),
+        prop("CarWallEast", [h + 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=True),
+        prop("CarWallWest", [-h - 0.1, CEILING / 2, 0], [0.2, CEILING, 2 * h], c, collider=True),
+        prop("CarFrontLeft", [-(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=True),
+        prop("CarFrontRight", [(h + 2) / 2, CEILING / 2, h + 0.1], [h - 2, CEILING, 0.2], c, collider=True),
+        prop("CarFrontTop", [0, (CEILING + 3.4) / 2, h + 0.1], [4, CEILING - 3.4, 0.2], c, collider=True),
     ])
 
 
 def door_panel(name, x, z, col=METAL):
-    """A sliding door panel 2 wide and 3.4 high; its local position follows the elevator's door table."""
+    """A sliding door panel 2 wide and 3.4 high; its local position follows the elevator's door table.
+    Closed, it stops tap rays like a wall."""
     return obj(name, pos=[x, 2, z], children=[
-        obj(name + "Leaf", pos=[0, -0.3, 0], scale=[2.0, 3.4, 0.1], comps=[mesh("box", col)])])
+        obj(name + "Leaf", pos=[0, -0.3, 0], scale=[2.0, 3.4, 0.1], comps=[mesh("box", col), box_collider()])])
