@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kFloor4 = "Building/Floor4/";
 constexpr const char* kFloor5 = "Building/Floor5/";
+constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
 class Rows44Test : public ::testing::Test {
  protected:
@@ -60,8 +61,11 @@ class Rows44Test : public ::testing::Test {
     return *o;
   }
 
-  // Taps the object where a finger would and checks that the tap lands on it.
+  // Taps the object where a finger would and checks that the tap lands on it and that a thumb can hit it
+  // there (the floor signs and the car's panel are measured by the scene-wide test).
   void tap(const std::string& name, double settle = 0.3) {
+    const bool measured = name != "5F" && name != "4F" && !name.starts_with("ElevatorButtons") &&
+                          !name.starts_with("FloorButton");
     GameObject* o = w->findActive(name);
     ASSERT_NE(o, nullptr) << name;
     const auto point = w->eventSystem().tapPointFor(*o);
@@ -70,8 +74,26 @@ class Rows44Test : public ::testing::Test {
     ASSERT_EQ(hit, o) << "the tap on " << name << " lands on " << (hit ? hit->name() : "nothing");
     const GameObject* control = w->eventSystem().uiTargetAt(*point);
     ASSERT_EQ(control, nullptr) << "the tap on " << name << " lands on the control " << control->name();
+    if (measured) {
+      EXPECT_GE(thumbSize(*o, *point), kThumb) << name << " is too small for a thumb";
+    }
     w.tapAt(*point);
     w.seconds(settle);
+  }
+  // The smaller of the target's width and height through `point`, in pixels a finger can reach.
+  float thumbSize(const GameObject& target, Vec2 point) {
+    auto takes = [&](Vec2 p) {
+      return p.x >= 0 && p.y >= 0 && p.x < 1080 && p.y < 1920 && w->eventSystem().uiTargetAt(p) == nullptr &&
+             w->eventSystem().worldObjectAt(p) == &target;
+    };
+    auto reach = [&](Vec2 step) {
+      float n = 0;
+      for (Vec2 p = point + step; takes(p) && n < 2000; p = p + step) n += 4;
+      return n;
+    };
+    const float width = reach({-4, 0}) + reach({4, 0}) + 4;
+    const float height = reach({0, -4}) + reach({0, 4}) + 4;
+    return std::min(width, height);
   }
   void press(const std::string& name, double settle = 0.3) {
     w.press(name);

@@ -1,16 +1,16 @@
 """Rows 44-56 of the puzzle chain: the room of floor 4, reached first by the ladder from floor 5, and the
 pieces that join floors 4 and 5 (ladder hole, landing doors, the shaft with the final panel).
 
-    Order6    the picture on floor 4's north wall: its four corners, tapped in the order of the note
-              pinned under it (1 lower left, 2 lower right, 3 upper right, 4 upper left, 5 lower right,
-              6 upper right), loosen it; once the marimba's order is known (C_Order) it comes off the
-              wall and the red key hangs behind it.
+    Order6    the picture on floor 4's north wall: its four corners, tapped in the order of the picture
+              the marimba shows on floor 3 once played (rows22.py: 1 lower left, 2 lower right, 3 upper
+              right, 4 upper left, 5 lower right, 6 upper right), loosen it; it comes off the wall and
+              the red key hangs behind it.
     RedLock   the red padlock on the iron cover of the west wall's window ("BackWindow", close-up "LC"):
               the red key opens it and the cover comes away.
     N3Hint    through the open window a sign stands far away across the street; the binoculars read it
               (the code of the shutter lock).
     Number3   the four-digit lock beside the shutter on the east wall: the sign's code raises the shutter
-              of the wall cupboard.
+              of the wall cupboard (a tap on the cupboard shows it shut until then).
     Bolt1..3  three gear cases in the cupboard, each lid held by a bolt: the screwdriver takes the bolts
               out, the lids come off, the gears are inside (case 1 on the lower shelf, cases 2 and 3 on
               the middle shelf, one level deeper).
@@ -90,7 +90,7 @@ def hidden(o):
 
 
 def spot(name, center, size, close_up_path, extra_calls=()):
-    """A zoom spot: the room view's tap on it opens the close-up."""
+    """A zoom spot: a box around what the close-up shows; the room view's tap on it opens the close-up."""
     return obj(name, pos=center, comps=[box_collider(size=size),
                                         behaviour("ZoomCameraObj", subcamera=close_up_path),
                                         tap(*extra_calls, call(None, "ZoomCameraObj.Zoom"))])
@@ -161,7 +161,7 @@ def ladder_floor4():
     return hidden(obj("SetLadder1", pos=[LADDER_X, 0, LADDER_Z], children=[
         solid("SetLadder1RailL", "box", [-0.27, 2.2, 0], [0.06, 4.4, 0.06], WOOD),
         solid("SetLadder1RailR", "box", [0.27, 2.2, 0], [0.06, 4.4, 0.06], WOOD),
-        obj("SetLadder4F", pos=[0, 1.6, 0], comps=[box_collider(size=[0.9, 3.0, 0.3])]),
+        obj("SetLadder4F", pos=[0, 1.6, 0], comps=[box_collider(size=[1.4, 3.0, 0.3])]),
     ] + rungs))
 
 
@@ -229,20 +229,6 @@ def picture():
     ], children=scenery + corners)
 
 
-def order_note():
-    """The note pinned under the picture: a frame with the six touches numbered at its corners."""
-    x, y, z = PICTURE_CENTER[0], 1.25, 14.24
-    marks = [("1", -0.33, -0.2), ("2 . 5", 0.3, -0.2), ("3 . 6", 0.3, 0.16), ("4", -0.33, 0.16)]
-    return group("OrderNote", [
-        solid("OrderNotePaper", "box", [x, y, z], [0.9, 0.6, 0.01], WHITE),
-        solid("OrderNoteFrameTop", "box", [x, y + 0.17, z - 0.01], [0.5, 0.015, 0.005], BLACK),
-        solid("OrderNoteFrameBottom", "box", [x, y - 0.17, z - 0.01], [0.5, 0.015, 0.005], BLACK),
-        solid("OrderNoteFrameLeft", "box", [x - 0.25, y, z - 0.01], [0.015, 0.34, 0.005], BLACK),
-        solid("OrderNoteFrameRight", "box", [x + 0.25, y, z - 0.01], [0.015, 0.34, 0.005], BLACK),
-    ] + [label("OrderNoteMark%d" % i, text_, [x + dx, y + dy - 0.03, z - 0.02], 0.08, RED)
-         for i, (text_, dx, dy) in enumerate(marks)])
-
-
 def red_key():
     """The red key hanging on the wall behind the picture; its collider comes on when the picture is off."""
     x, y, _ = PICTURE_CENTER
@@ -260,9 +246,8 @@ def picture_wall():
     return group("PictureWall", [
         red_key(),
         picture(),
-        order_note(),
-        spot("PictureSpot", [x, 2.05, 13.6], [1.7, 2.3, 0.02], PICTURE_WALL_CAMERA, spot_calls),
-        close_up(PICTURE_WALL_CAMERA, [x, 1.95, 10.8], 0, LOOK_NORTH),
+        spot("PictureSpot", [x, y, 13.95], [1.7, 1.4, 0.7], PICTURE_WALL_CAMERA, spot_calls),
+        close_up(PICTURE_WALL_CAMERA, [x, y - 0.4, 10.8], 0, LOOK_NORTH),
         deeper_close_up(PICTURE_CAMERA, PICTURE_WALL_CAMERA, [x, y, 12.0], 0, LOOK_NORTH, off=[PICTURE_SPOT]),
     ])
 
@@ -353,6 +338,7 @@ CUPBOARD = F4 + "/Cupboard"
 CUPBOARD_CENTER_Z = 8.5
 CUPBOARD_FRONT_X = 3.6
 SHUTTER_LOCK = F4 + "/ShutterLock"
+SHUTTER_LOCK_Z = 9.9
 SHUTTER_LOCK_CAMERA = F4 + "/CameraShutterLock"
 CUPBOARD_SPOT = CUPBOARD + "/CupboardSpot"
 CUPBOARD_CAMERA = CUPBOARD + "/CameraCupboard"
@@ -373,7 +359,7 @@ def shutter_lock():
     dials = dial_row("ShutterDial", "BoxFormNDial3", SHUTTER_LOCK, SHUTTER_LOCK_CAMERA, SHUTTER_LOCK,
                      [([-0.06, 0, 0.27 - 0.18 * i], [-0.6, -0.25, 0]) for i in range(4)],
                      [0.04, 0.2, 0.14], READ_EAST_WALL, 0.1)
-    return obj("ShutterLock", pos=[4.12, 1.5, 10.2], comps=[
+    return obj("ShutterLock", pos=[4.12, 1.5, SHUTTER_LOCK_Z], comps=[
         behaviour("BoxFormNPanel3", correctAnswer=SIGN_CODE, numberDials=[SHUTTER_LOCK + "/ShutterDial%d" % (i + 1)
                                                                          for i in range(4)],
                   subcamera=SHUTTER_LOCK_CAMERA, shutter=F4 + "/ShutterRail/Shutter"),
@@ -409,7 +395,7 @@ def bolted_case(n, center, size, deeper):
         return parts_
     # Cases 2 and 3 are looked into one level deeper: the case's collider opens that close-up.
     camera_path, name = deeper
-    back, near = cx + sx / 2, CUPBOARD_FRONT_X + 0.02  # in front of the bolt, behind the cupboard's spot
+    back, near = cx + sx / 2, CUPBOARD_FRONT_X + 0.02  # in front of the bolt
     return [obj(name, pos=center, comps=[box_collider(size=[back - near, sy + 0.02, sz + 0.02],
                                                       center=[(back + near) / 2 - cx, 0, 0]),
                                         tap(call(camera_path, "SubCamera2.Zoom"))])] + parts_
@@ -449,7 +435,7 @@ def cupboard():
     cx2, cy2, cz2 = CASE2[0]
     cx3, cy3, cz3 = CASE3[0]
     return group("Cupboard", shell + plaque + [gear4] + bolted_case(1, *CASE1, deeper=None) + case2 + case3 + [
-        spot("CupboardSpot", [CUPBOARD_FRONT_X - 0.02, 1.6, z], [0.02, 2.8, 1.4], CUPBOARD_CAMERA),
+        spot("CupboardSpot", [3.825, 1.6, z], [0.75, 2.9, 1.5], CUPBOARD_CAMERA),
         close_up(CUPBOARD_CAMERA, [0.1, 1.23, z], 0, LOOK_EAST, off=[CUPBOARD_SPOT]),
         deeper_close_up(CASE2_CAMERA, CUPBOARD_CAMERA, [cx2 - 1.1, cy2, cz2], 0, LOOK_EAST,
                         off=[CUPBOARD_SPOT, CUPBOARD + "/GearCase2"]),
@@ -463,8 +449,8 @@ def east_wall():
         shutter(),
         cupboard(),
         shutter_lock(),
-        spot("ShutterLockSpot", [3.9, 1.5, 10.2], [0.02, 0.6, 0.9], SHUTTER_LOCK_CAMERA),
-        close_up(SHUTTER_LOCK_CAMERA, [2.9, 1.5, 10.2], 0, LOOK_EAST, off=[F4 + "/ShutterLockSpot"]),
+        spot("ShutterLockSpot", [4.0, 1.5, SHUTTER_LOCK_Z], [0.4, 1.1, 1.1], SHUTTER_LOCK_CAMERA),
+        close_up(SHUTTER_LOCK_CAMERA, [2.9, 1.5, SHUTTER_LOCK_Z], 0, LOOK_EAST, off=[F4 + "/ShutterLockSpot"]),
     ]
 
 
@@ -531,7 +517,7 @@ def locker():
         ]),
     ])
     return group("Locker", body + [bar, door] + [
-        spot("LockerSpot", [x, 1.1, z - 0.5], [1.3, 2.2, 0.02], LOCKER_CAMERA),
+        spot("LockerSpot", [x, 1.1, 13.75], [1.32, 2.24, 1.1], LOCKER_CAMERA),
         close_up(LOCKER_CAMERA, [x, 1.4, z - 3.0], 8, LOOK_NORTH, off=[LOCKER_SPOT]),
         deeper_close_up(LOCKER_INSIDE_CAMERA, LOCKER_CAMERA, [x + 0.3, 1.1, z - 1.5], 0, LOOK_NORTH,
                         off=[LOCKER_SPOT, LOCKER_DOOR]),
@@ -576,7 +562,7 @@ def niche():
         solid("NicheTop", "box", [-4.0, 1.3, z], [0.4, 0.04, 1.2], WALL),
         lock,
         obj("Blockade", pos=[-3.78, 0.8, z], comps=[box_collider(size=[0.08, 1.0, 1.25])], children=planks + nails),
-        spot("NicheSpot", [-3.7, 0.8, z], [0.02, 1.1, 1.3], NICHE_CAMERA),
+        spot("NicheSpot", [-3.95, 0.8, z], [0.5, 1.1, 1.3], NICHE_CAMERA),
         close_up(NICHE_CAMERA, [-1.8, 1.15, z], 12, LOOK_WEST, off=[NICHE_SPOT]),
     ])
 
