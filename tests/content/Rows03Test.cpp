@@ -286,8 +286,14 @@ TEST_F(Rows03Test, AContinuedGameShowsTheRowsAsLeft) {
 }
 
 // Every tap target of these rows is big enough for a thumb in the view that shows it, wholly on the
-// screen and clear of the on-screen controls, which would take a tap on them instead.
-TEST_F(Rows03Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
+// screen and clear of the on-screen controls, which would take a tap on them instead: on the 9:16
+// screen the game is laid out for, and on a taller phone.
+class Rows03ScreenTest : public Rows03Test, public ::testing::WithParamInterface<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Rows03ScreenTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}));
+
+TEST_P(Rows03ScreenTest, TapTargetsFitAThumbAndStayClearOfTheControls) {
+  w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   start({"C_KeyCard", "C_SetKeyCard", "C_Color2"});
   std::vector<Rect> controls;
   w->forEachObject([&](GameObject& o) {

@@ -23,6 +23,7 @@ FLOOR = 1
 FLOOR_PATH = "Building/Floor1"
 PANEL_PATH = "Elevator/ElevatorCar/CarPanel"  # the card reader's parent in the car (elevator.py)
 CLOSE_UP_DEPTH = 1
+CLOSE_UP_FOV = 60.0
 
 IRON = color(0.42, 0.44, 0.47)
 IRON_DARK = color(0.3, 0.31, 0.33)
@@ -54,10 +55,16 @@ def zoom_target(name, close_up_path, center, size, children=()):
                             tap(call(None, "ZoomCameraObj.Zoom"))], children=children)
 
 
+def close_up_camera(path):
+    """A close-up's camera, which keeps the width a 9:16 screen sees with 60 degrees up and down, so that
+    taller phones see more above and below, never less at the sides."""
+    return [camera(CLOSE_UP_FOV, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+            behaviour("CameraAsp", _camera=path, _baseFieldOfView=CLOSE_UP_FOV)]
+
+
 def close_up(path, pos, pitch, yaw, zoom_targets):
     """A first-level close-up camera; inactive until its zoom opens it."""
-    return obj(path.split("/")[-1], pos=pos, rot=[pitch, yaw, 0], active=False, comps=[
-        camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+    return obj(path.split("/")[-1], pos=pos, rot=[pitch, yaw, 0], active=False, comps=close_up_camera(path) + [
         behaviour("SubCameraController", subcamera=path, subcameraRay=path),
         behaviour("OnEnableCollider", OnOff=list(zoom_targets)),
     ])
@@ -65,8 +72,7 @@ def close_up(path, pos, pitch, yaw, zoom_targets):
 
 def deeper_close_up(path, parent_path, pos, pitch, yaw, zoom_targets):
     """A second-level close-up camera; it closes itself when the scene starts."""
-    return obj(path.split("/")[-1], pos=pos, rot=[pitch, yaw, 0], comps=[
-        camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+    return obj(path.split("/")[-1], pos=pos, rot=[pitch, yaw, 0], comps=close_up_camera(path) + [
         behaviour("SubCamera2", subcamera=parent_path, subcamera2Ray=path),
         behaviour("OnEnableCollider", OnOff=list(zoom_targets)),
     ])
