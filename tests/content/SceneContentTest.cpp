@@ -131,6 +131,36 @@ TEST_F(RealScenes, TheTitleHoldsItsButtonsTheSurvivingCanvasAndTheInterstitial) 
   EXPECT_EQ(join(unsetFields("TitleScene", {"TitleButton", "Fade", "InterstitialAdScript"})), "");
 }
 
+// On a Japanese system every title label takes the Japanese font and sits on its button's lower edge,
+// and the guide opens on its Japanese first page.
+TEST_F(RealScenes, TheTitleSpeaksJapaneseOnAJapaneseSystem) {
+  w->device().setSystemLanguage(SystemLanguage::Japanese);
+  load("TitleScene");
+  int labels = 0;
+  w->forEachObject([&](const GameObject& o) {
+    if (o.getComponent<Button>() == nullptr || o.parent() == nullptr || o.parent()->name() == "QuitPanel")
+      return;
+    for (GameObject* child : o.children()) {
+      const auto* label = child->getComponent<Text>();
+      if (label == nullptr) continue;
+      ++labels;
+      EXPECT_EQ(label->font, "IPAGothic") << child->name();
+      const auto* rect = child->getComponent<RectTransform>();
+      ASSERT_NE(rect, nullptr);
+      EXPECT_EQ(rect->offsetMin(), Vec2(0.0f, 0.0f)) << child->name();
+      // Still inside its button.
+      const Rect inner = rect->screenRect();
+      const Rect outer = o.getComponent<RectTransform>()->screenRect();
+      EXPECT_TRUE(outer.contains({inner.x, inner.y}) &&
+                  outer.contains({inner.x + inner.width, inner.y + inner.height}))
+          << child->name();
+    }
+  });
+  EXPECT_EQ(labels, 8);
+  w.press("HowToPlayButton");
+  EXPECT_EQ(w->find("HtP")->getComponent<Image>()->picture, "htp1ja");
+}
+
 TEST_F(RealScenes, EveryBindingOfTheGameReachesAnOperation) {
   load("MainScene");
   EXPECT_EQ(join(brokenBindings()), "");
