@@ -303,9 +303,9 @@ def car_panel():
 # ---- the doorway ------------------------------------------------------------------------------------------
 
 def doorway_block():
-    """Takes the taps that cross the doorway, below the "1F" sign: the car's door panels take none, so
-    before the key card opens them a tap on the closed doors would reach the room behind them. The room's
-    things are tapped from the room's stands."""
+    """Takes the taps that cross the doorway, below the "1F" sign: the closed car doors leave a slit between
+    their panels, through which a tap on the middle of the screen would reach the iron box before the key
+    card opens them. The room's things are tapped from the room's stands."""
     return obj("Floor1DoorwayBlock", pos=[0, 1.65, 3.7], comps=[box_collider(size=[4.0, 3.3, 0.05])])
 
 
