@@ -440,16 +440,61 @@ TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
     EXPECT_FALSE(w->find("Push9Button" + std::to_string(i))->getComponent<BoxCollider>()->enabled());
 }
 
-// Every tap target of these close-ups is big enough for a thumb in the close-up that shows it, wholly on
-// the screen and clear of the on-screen controls, which would take a tap on them instead.
-TEST_F(Rows32Test, CloseUpTapTargetsFitAThumbAndStayClearOfTheControls) {
-  start({});
+// Every tap target of these rows is big enough for a thumb in the view that shows it (the room view from
+// its stand, or the close-up), wholly on the screen and clear of the on-screen controls, which would take
+// a tap on them instead.
+TEST_F(Rows32Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
+  start({"C_Slider"});  // the wall hole behind the cabinet takes taps once the cabinet has moved
   std::vector<Rect> controls;
   w->forEachObject([&](GameObject& o) {
     if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
       controls.push_back(o.getComponent<RectTransform>()->screenRect());
   });
   ASSERT_FALSE(controls.empty());
+
+  const auto measure = [&](const Camera* camera, const std::string& where, const char* target) {
+    SCOPED_TRACE(std::string(target) + " in " + where);
+    GameObject* o = w->find(target);
+    ASSERT_NE(o, nullptr);
+    // A box collider's box; a mesh collider's unit box mesh.
+    Vec3 center{0.0f}, size{1.0f};
+    if (const auto* box = o->getComponent<BoxCollider>()) {
+      center = box->center;
+      size = box->size;
+    } else {
+      ASSERT_NE(o->getComponent<MeshCollider>(), nullptr);
+    }
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local =
+          center +
+          size * 0.5f * Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+      const auto p = camera->worldToScreenPoint(o->transformPoint(local));
+      ASSERT_TRUE(p.has_value());
+      x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+    }
+    SCOPED_TRACE("covers " + std::to_string(x0) + ".." + std::to_string(x1) + " x " + std::to_string(y0) +
+                 ".." + std::to_string(y1));
+    EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);
+    EXPECT_TRUE(camera->pixelRect().contains({x0, y0}) && camera->pixelRect().contains({x1, y1}));
+    for (const Rect& r : controls)
+      EXPECT_FALSE(x0 < r.x + r.width && r.x < x1 && y0 < r.y + r.height && r.y < y1)
+          << "overlaps a control at " << r.x << "," << r.y;
+  };
+
+  // The room view, stand by stand, turning right from "roomN".
+  const std::vector<std::pair<const char*, std::vector<const char*>>> stands = {
+      {"roomN", {"Bookshelf", "HoleCollider"}},
+      {"roomE", {"Push9Table", "N2Hint"}},
+      {"roomS", {"SliderSpot", "LadderSpot"}},
+      {"roomW", {"IceBoxStand", "CardboardSpot", "LockersSpot"}},
+  };
+  walkIn();
+  const Camera* room = w->find("Main Camera")->getComponent<Camera>();
+  for (const auto& [stand, targets] : stands) {
+    for (const char* target : targets) measure(room, stand, target);
+    turn("RightButton");
+  }
 
   struct View {
     const char* camera;  // path under floor 5
@@ -478,29 +523,7 @@ TEST_F(Rows32Test, CloseUpTapTargetsFitAThumbAndStayClearOfTheControls) {
   for (const View& view : views) {
     const Camera* camera = at(view.camera).getComponent<Camera>();
     ASSERT_NE(camera, nullptr) << view.camera;
-    for (const char* target : view.targets) {
-      SCOPED_TRACE(std::string(target) + " in " + view.camera);
-      GameObject* o = w->find(target);
-      ASSERT_NE(o, nullptr);
-      const auto* box = o->getComponent<BoxCollider>();
-      ASSERT_NE(box, nullptr);
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local = box->center + box->size * 0.5f *
-                                             Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                  corner & 4 ? 1.0f : -1.0f);
-        const auto p = camera->worldToScreenPoint(o->transformPoint(local));
-        ASSERT_TRUE(p.has_value());
-        x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
-      }
-      SCOPED_TRACE("covers " + std::to_string(x0) + ".." + std::to_string(x1) + " x " + std::to_string(y0) +
-                   ".." + std::to_string(y1));
-      EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);
-      EXPECT_TRUE(camera->pixelRect().contains({x0, y0}) && camera->pixelRect().contains({x1, y1}));
-      for (const Rect& r : controls)
-        EXPECT_FALSE(x0 < r.x + r.width && r.x < x1 && y0 < r.y + r.height && r.y < y1)
-            << "overlaps a control at " << r.x << "," << r.y;
-    }
+    for (const char* target : view.targets) measure(camera, view.camera, target);
   }
 }
 

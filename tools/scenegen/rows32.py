@@ -399,7 +399,7 @@ def bookshelf_corner():
 CBOX_CORNER = FLOOR_PATH + "/CardboardCorner"
 CBOX_ZOOM = CBOX_CORNER + "/CardboardSpot"
 CBOX_CAMERA = CBOX_CORNER + "/CameraCardboard"
-CBOX_AT = [-3.6, 0.0, 12.0]
+CBOX_AT = [-3.6, 0.0, 11.4]
 
 
 def cardboard_corner():
@@ -510,7 +510,7 @@ def wall_hole():
                [solid("Gear5Tooth%d" % k, "box", [0.12 * math.cos(k * math.pi / 4), 0.12 * math.sin(k * math.pi / 4), 0],
                       [0.05, 0.05, 0.03], BRASS, rot=[0, 0, 45 * k]) for k in range(8)])
     return [
-        obj("HoleCollider", pos=[0, 1.0, 4.47], scale=[1.3, 1.3, 0.04], comps=[
+        obj("HoleCollider", pos=[0, 1.0, 4.47], scale=[1.5, 1.5, 0.04], comps=[
             mesh("box", HOLE), {"type": "MeshCollider", "enabled": False},
             behaviour("ZoomCameraObj", subcamera=HOLE_CAMERA), tap(call(None, "ZoomCameraObj.Zoom"))]),
         group("PositionClue", cells),
