@@ -432,8 +432,14 @@ TEST_F(Rows22Test, TheMicrowaveThawsTheIceIntoTheWornKey) {
 }
 
 // Every tap target of these rows takes a thumb in the close-up that shows it, and its centre is clear of
-// the on-screen controls, which would take the tap instead.
-TEST_F(Rows22Test, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
+// the on-screen controls, which would take the tap instead: on the 9:16 screen the game is laid out for,
+// and on a taller phone.
+class Rows22ScreenTest : public Rows22Test, public ::testing::WithParamInterface<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, Rows22ScreenTest, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}));
+
+TEST_P(Rows22ScreenTest, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
+  w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   start({"C_Pencil1", "C_BlackKey", "C_Balloon", "C_Coin0", "C_PutCoin", "C_Water", "C_Watering",
          "C_WhiteKey", "C_BlackLock", "C_WhiteLock", "C_Mallet", "C_CIHint", "C_CI"});
   std::vector<Rect> controls;
@@ -468,17 +474,39 @@ TEST_F(Rows22Test, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
         if (r.contains(c)) problems << "\n  " << target << " in " << cameraName << " under a control";
     }
   };
-  check("CameraF3Desk", {"PencilSharpener", "F3VaseSpot"});
-  check("CameraF3Sharpener", {"PencilSharpener"});
-  check("CameraF3Vase", {"Vase", "WhiteKey"});
-  check("CameraF3Microwave", {"MicrowaveDoor", "Microwave", "BlackKey", "WornKey"});
-  check("CameraF3Balloon", {"Balloon", "Coin0"});
-  check("CameraF3Vending", {"F3VMPanelSpot"});
-  check("CameraF3VMPanel", {"Slot", "VMButton", "CIHint"});
-  check("CameraF3ToolBox", {"ToolBoxLid", "Mallet"});
-  check("CameraF3Cabinet", {"F3ShelfSpot"});
-  check("CameraF3Letters", {"LetterDial1", "LetterDial2", "LetterDial3", "LetterDial4", "MarimbaKeyC",
-                            "MarimbaKeyD", "MarimbaKeyE", "MarimbaKeyF", "MarimbaKeyG"});
+  // Each close-up is measured open, as its camera fits itself to the screen.
+  const auto look = [&](const char* spot, const std::string& cameraName,
+                        std::initializer_list<const char*> targets) {
+    open(spot);
+    if (!showing(cameraName)) throw std::runtime_error(std::string(spot) + " does not open " + cameraName);
+    check(cameraName, targets);
+  };
+  walkIntoRoom();
+  look("F3VendingSpot", "CameraF3Vending", {"F3VMPanelSpot"});
+  look("F3VMPanelSpot", "CameraF3VMPanel", {"Slot", "VMButton", "CIHint"});
+  back();
+  back();
+  look("F3CabinetSpot", "CameraF3Cabinet", {"F3ShelfSpot"});
+  look("F3ShelfSpot", "CameraF3Letters",
+       {"LetterDial1", "LetterDial2", "LetterDial3", "LetterDial4", "MarimbaKeyC", "MarimbaKeyD",
+        "MarimbaKeyE", "MarimbaKeyF", "MarimbaKeyG"});
+  back();
+  back();
+  turn("LeftButton");
+  look("F3DeskSpot", "CameraF3Desk", {"PencilSharpener", "F3VaseSpot"});
+  look("PencilSharpener", "CameraF3Sharpener", {"PencilSharpener"});
+  back();
+  look("F3VaseSpot", "CameraF3Vase", {"Vase", "WhiteKey"});
+  back();
+  back();
+  look("F3ToolBoxSpot", "CameraF3ToolBox", {"ToolBoxLid", "Mallet"});
+  back();
+  turn("RightButton");
+  turn("RightButton");
+  look("F3CounterSpot", "CameraF3Microwave", {"MicrowaveDoor", "Microwave", "BlackKey", "WornKey"});
+  back();
+  look("F3BalloonSpot", "CameraF3Balloon", {"Balloon", "Coin0"});
+  back();
   EXPECT_TRUE(problems.str().empty()) << problems.str();
 }
 

@@ -42,6 +42,7 @@ from scene import *
 FLOOR = 3
 FLOOR_PATH = "Building/Floor3"
 CLOSE_UP_DEPTH = 1
+CLOSE_UP_FOV = 60.0
 
 FACING_SOUTH = [0, 0, 0]  # a unit at the north wall, front towards the room
 FACING_WEST = [0, 90, 0]  # at the east wall
@@ -102,13 +103,19 @@ def deeper_spot(name, close_up_path, center, size):
                             tap(call(close_up_path, "SubCamera2.Zoom"))])
 
 
+def close_up_camera(path):
+    """A close-up's camera: 60 degrees up and down on a 9:16 screen, and the same width on taller phones,
+    which see more above and below instead of less at the sides."""
+    return [camera(CLOSE_UP_FOV, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+            behaviour("CameraAsp", _camera=path, _baseFieldOfView=CLOSE_UP_FOV)]
+
+
 def close_up(path, pos, pitch, spots, deeper_spots=(), children=()):
     """A first-level close-up camera; inactive until its zoom spot opens it."""
     switches = {"OnOff": list(spots)}
     if deeper_spots:
         switches["OnOn"] = list(deeper_spots)
-    return obj(path.split("/")[-1], pos=pos, rot=[pitch, 0, 0], active=False, comps=[
-        camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+    return obj(path.split("/")[-1], pos=pos, rot=[pitch, 0, 0], active=False, comps=close_up_camera(path) + [
         behaviour("SubCameraController", subcamera=path, subcameraRay=path),
         behaviour("OnEnableCollider", **switches),
     ], children=children)
@@ -116,8 +123,7 @@ def close_up(path, pos, pitch, spots, deeper_spots=(), children=()):
 
 def deeper_close_up(path, parent_path, pos, pitch, spots):
     """A second-level close-up camera, inactive until its spot in the parent close-up opens it."""
-    return obj(path.split("/")[-1], pos=pos, rot=[pitch, 0, 0], active=False, comps=[
-        camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
+    return obj(path.split("/")[-1], pos=pos, rot=[pitch, 0, 0], active=False, comps=close_up_camera(path) + [
         behaviour("SubCamera2", subcamera=parent_path, subcamera2Ray=path),
         behaviour("OnEnableCollider", OnOff=list(spots)),
     ])
