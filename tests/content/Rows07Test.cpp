@@ -23,6 +23,7 @@
 #include "puzzles/BoxFormNPanel1.h"
 #include "puzzles/BoxFormPPanel.h"
 #include "puzzles/BoxFormPPanel4.h"
+#include "puzzles/RotationDial.h"
 #include "puzzles/RotationPanel.h"
 #include "support/TestWorld.h"
 
@@ -34,6 +35,25 @@ constexpr int kStep = 16;         // pixels between the sample points of a reach
 
 const std::initializer_list<const char*> kAfterRow6 = {"C_KeyCard", "C_SetKeyCard", "C_Color2", "C_Towel",
                                                        "C_Alcohol", "C_Paint",      "C_Push25"};
+
+// The hour a clock hand points at as a viewer sees it, given the viewer's right and up directions.
+int hourSeen(const GameObject& hand, Vec3 right, Vec3 up) {
+  const Vec3 along = hand.transformPoint({0, 1, 0}) - hand.position();
+  const float degrees = std::atan2(glm::dot(along, right), glm::dot(along, up)) * 180.0f / 3.14159265f;
+  const int hour = static_cast<int>(std::lround(degrees / 30.0f));
+  return ((hour % 12) + 12) % 12 == 0 ? 12 : ((hour % 12) + 12) % 12;
+}
+
+bool isPrime(int n) {
+  if (n < 2) return false;
+  for (int d = 2; d * d <= n; ++d)
+    if (n % d == 0) return false;
+  return true;
+}
+
+int sign(float v) {
+  return v > 1e-4f ? 1 : (v < -1e-4f ? -1 : 0);
+}
 
 class Rows07Test : public ::testing::Test {
  protected:
@@ -307,6 +327,166 @@ TEST_F(Rows07Test, PlaysRowsSevenToTwentyOneByTaps) {
   EXPECT_TRUE(showing("FloorButton3"));
   w.seconds(3.5);
   EXPECT_EQ(layer("ElevatorView"), 0);
+}
+
+// Every row of the segment done, as the walk leaves it: a new scene shows the room as the player left it.
+const std::initializer_list<const char*> kAfterRow21 = {
+    "C_Trowel",    "C_Soil",        "C_BlueKey",     "C_BLock",       "C_Pencil",
+    "item_Pencil", "C_Push",        "C_Scissors",    "C_Push4",       "Push4Hint",
+    "C_Battery1",  "O2Hint",        "C_Rotation",    "C_Choushin",    "C_SetChoushin",
+    "C_Order2",    "C_Battery2",    "C_SetBattery1", "C_SetBattery2", "C_BlackLightOn",
+    "C_Calendar",  "C_SetCalendar", "C_NumberF",     "C_FlashDrive",  "C_SetFlashDrive"};
+
+TEST_F(Rows07Test, ARestartShowsTheRoomAsThePlayerLeftIt) {
+  start(kAfterRow21);
+  struct Shown {
+    const char* name;
+    int layer;
+  };
+  const Shown layers[] = {
+      {"Trowel", 2},     {"SoilHole", 0},      {"BlueKey", 2},
+      {"LockKey", 0},    {"Pencil", 2},        {"Scissors", 2},
+      {"Battery1", 2},   {"ClockLongHand", 2}, {"Choushin", 2},
+      {"Calendar", 2},   {"SetBattery1", 0},   {"SetBattery2", 0},
+      {"BlackLight", 0}, {"BLCircle", 0},      {"PlacedCalendarPage", 0},
+      {"FlashDrive", 2}, {"SetFlashDrive", 0}, {"ElevatorView", 0},
+  };
+  for (const Shown& s : layers) EXPECT_EQ(layer(s.name), s.layer) << s.name;
+  EXPECT_FALSE(showing("O2Clock"));
+  EXPECT_TRUE(showing("O2Clock1"));
+  EXPECT_FALSE(showing("SwitchOff"));
+  EXPECT_TRUE(showing("SwitchOn"));
+  EXPECT_TRUE(showing("FloorButton3"));
+  EXPECT_NEAR(named("Lock").localEulerAngles().y, 90.0f, 0.5f);
+  EXPECT_FALSE(named("BLock").getComponent<BoxCollider>()->enabled());
+  // The big clock's dials stand at the hours the poster shows, and no longer turn.
+  for (const char* colour : {"Red", "Green", "Blue"}) {
+    SCOPED_TRACE(colour);
+    const std::string dial = std::string("ClockDial") + colour;
+    EXPECT_EQ(hourSeen(named(dial + "Hand"), {0, 0, -1}, {0, 1, 0}),
+              hourSeen(named(std::string("PosterClockDial") + colour + "Hand"), {0, 0, 1}, {0, 1, 0}));
+    EXPECT_FALSE(named(dial).getComponent<BoxCollider>()->enabled());
+  }
+}
+
+TEST_F(Rows07Test, AfterARestartTheHandStaysOnAndTheArrowsStillTurnIt) {
+  start({"C_Trowel", "C_Soil", "C_BlueKey", "C_BLock", "C_Push", "C_Scissors", "C_Push4", "C_Battery1",
+         "O2Hint", "C_Rotation", "C_Choushin", "C_SetChoushin"});
+  EXPECT_EQ(layer("O2LongHand"), 0);
+  EXPECT_EQ(layer("O2RightArrow"), 0);
+  open("2F");
+  turn("LeftButton");
+  open("O2ClockZoom");
+  for (const char* arrow :
+       {"O2RightArrow", "O2RightArrow", "O2LeftArrow", "O2LeftArrow", "O2RightArrow", "O2LeftArrow"}) {
+    w.tap(arrow);
+    w.seconds(1.2);
+  }
+  EXPECT_TRUE(w.save().C_Order2);
+}
+
+// The clock's arrows come only with its long hand: turning an empty clock would open it on the battery
+// and leave the hand with nowhere to go.
+TEST_F(Rows07Test, TheEmptyClocksArrowsWaitForTheHand) {
+  start({"O2Hint"});
+  EXPECT_EQ(layer("O2RightArrow"), 2);
+  EXPECT_EQ(layer("O2LeftArrow"), 2);
+  open("2F");
+  turn("LeftButton");
+  open("O2ClockZoom");
+  ASSERT_TRUE(showing("CameraO2Clock"));
+  EXPECT_FALSE(w->eventSystem().tapPointFor(named("O2RightArrow")).has_value());
+}
+
+// From the close-up above a box, a tap anywhere on the box opens the box's own close-up: its buttons
+// and dials only work there.
+TEST_F(Rows07Test, FromAfarATapOnABoxOpensItAndWorksNothingInIt) {
+  start({"C_Trowel", "C_Soil", "C_BlueKey", "C_BLock", "C_Push", "C_Scissors", "C_Push4", "C_Battery1"});
+  open("2F");
+  open("BenchZoom");
+  const Vec3 buttonAt = named("PushButton2").localPosition();
+  const auto point = w->eventSystem().tapPointFor(named("PushButton2"));
+  ASSERT_TRUE(point.has_value());
+  w.tapAt(*point);
+  w.seconds(0.5);
+  EXPECT_TRUE(showing("CameraPushBox"));
+  EXPECT_EQ(named("PushButton2").localPosition(), buttonAt);
+  back(2);
+  open("DeskZoom");
+  const auto dial = w->eventSystem().tapPointFor(named("NumberFDial2"));
+  ASSERT_TRUE(dial.has_value());
+  w.tapAt(*dial);
+  w.seconds(0.5);
+  EXPECT_TRUE(showing("CameraNumberBox"));
+  EXPECT_EQ(named("NumberFDial2Digit").getComponent<TextMesh>()->text(), "0");
+}
+
+// The clues as a player reads them agree with the answers the locks hold.
+TEST_F(Rows07Test, EachClueSaysWhatItsLockWants) {
+  start();
+  // The note: the push box opens for the primes among its numbered buttons.
+  EXPECT_NE(named("PrimeNoteLine2").getComponent<TextMesh>()->text().find("PRIMES"), std::string::npos);
+  const auto& push = *named("PushBox").getComponent<BoxFormPPanel>();
+  ASSERT_EQ(push.correctAnswer.size(), push.pushButtons.size());
+  for (std::size_t i = 0; i < push.pushButtons.size(); ++i) {
+    const GameObject& button = push.pushButtons[i]->gameObject();
+    const int number = std::stoi(named(button.name() + "Label").getComponent<TextMesh>()->text());
+    EXPECT_EQ(push.correctAnswer[i], isPrime(number)) << button.name();
+  }
+
+  // The unfolded paper: its filled circles are the buttons to press, laid out as on the lid (the drawing
+  // hangs on the north wall; the lid is seen from the front, its far row at the top).
+  const auto& push4 = *named("Push4Box").getComponent<BoxFormPPanel4>();
+  ASSERT_EQ(push4.pushButtons.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const GameObject& cell = named("P4HintButton" + std::to_string(i));
+    const bool filled = cell.getComponent<MeshRenderer>()->materials[0]->color.r < 0.5f;
+    EXPECT_EQ(push4.correctAnswer[i], filled) << i;
+    for (std::size_t j = 0; j < 6; ++j) {
+      const Vec3 ci = cell.position(), cj = named("P4HintButton" + std::to_string(j)).position();
+      const Vec3 bi = push4.pushButtons[i]->gameObject().position(),
+                 bj = push4.pushButtons[j]->gameObject().position();
+      EXPECT_EQ(sign(ci.x - cj.x), sign(bi.x - bj.x)) << i << " " << j;
+      EXPECT_EQ(sign(ci.y - cj.y), sign(bi.z - bj.z)) << i << " " << j;
+    }
+  }
+
+  // The black light's rings sit on the days the number box wants, numbered in their order.
+  const auto& numbers = *named("NumberBox").getComponent<BoxFormNPanel1>();
+  ASSERT_EQ(numbers.correctAnswer.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Vec3 ring = named("BLCircleRing" + std::to_string(k + 1)).position();
+    int nearest = 0;
+    float best = 1e9f;
+    for (int day = 1; day <= 31; ++day) {
+      GameObject* label = w->find("PlacedCalendarDay" + std::to_string(day));
+      if (label == nullptr) continue;
+      // The label's position is its baseline: its middle is a little higher.
+      const float d = glm::distance(label->position() + Vec3{0, 0.015f, 0}, ring);
+      if (d < best) best = d, nearest = day;
+    }
+    EXPECT_EQ(nearest, numbers.correctAnswer[k]) << "ring " << k + 1;
+    EXPECT_EQ(named("BLCircleOrder" + std::to_string(k + 1)).getComponent<TextMesh>()->text(),
+              std::to_string(k + 1));
+  }
+
+  // The poster's hours are the answer of the big clock, dial by dial in the panel's order.
+  const auto& clock = *named("BigClock").getComponent<RotationPanel>();
+  const char* colours[] = {"Red", "Green", "Blue"};
+  ASSERT_EQ(clock.rotationDials.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(clock.rotationDials[i]->gameObject().name(), std::string("ClockDial") + colours[i]);
+    EXPECT_EQ(hourSeen(named(std::string("PosterClockDial") + colours[i] + "Hand"), {0, 0, 1}, {0, 1, 0}),
+              clock.correctAnswer[i]);
+  }
+
+  // The tablet's pointers turn the way the clock's hand turns: their positive turn (the tablet's first)
+  // and the clock's right arrow (a negative turn about an axis into the wall) are both clockwise.
+  const Vec3 toTabletViewer = named("CameraPush4Box").position() - named("TabletPointer0Spin").position();
+  const Vec3 tabletAxis = named("TabletPointer0Spin").forward();
+  EXPECT_GT(glm::dot(tabletAxis, toTabletViewer), 0.0f);
+  const Vec3 toClockViewer = named("CameraO2Clock").position() - named("O2ClockHands").position();
+  EXPECT_LT(glm::dot(named("O2ClockHands").forward(), toClockViewer), 0.0f);
 }
 
 }  // namespace

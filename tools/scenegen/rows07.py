@@ -773,7 +773,7 @@ def planter_corner():
     return group("PlanterCorner", [
         part("PlanterBox", [-3.85, 0.22, 10.3], [0.6, 0.44, 1.0], WOOD),
         soil_look, soil, bucket,
-        room_spot("PlanterZoom", PLANTER_CAMERA, [-2.05, 0.975, 9.875], [0.05, 0.85, 0.85]),
+        room_spot("PlanterZoom", PLANTER_CAMERA, [-2.05, 0.8, 9.8], [0.05, 0.7, 1.0]),
         level1("CameraPlanter", PLANTER, cam, aim(cam, [-3.65, 0.35, 10.15], 10), spot=PLANTER + "/PlanterZoom"),
         level2("CameraBucket", PLANTER, PLANTER_CAMERA, bucket_cam, aim(bucket_cam, [-3.4, 0.32, 9.82], 10)),
     ])
@@ -799,18 +799,31 @@ def poster_corner():
             part("Poster" + name + "HandBar", [0, 0.045, 0], [0.01, 0.09, 0.02], INK)]))
     cam = [-2.47, 2.15, 10.3]
     return group("PosterCorner", pieces + [
-        room_spot("PosterZoom", POSTER_CAMERA, [-2.05, 2.05, 9.875], [0.05, 1.3, 0.85]),
+        room_spot("PosterZoom", POSTER_CAMERA, [-2.05, 1.925, 9.875], [0.05, 1.55, 0.85]),
         level1("CameraPoster", POSTER, cam, [0, LOOK_WEST, 0], spot=POSTER + "/PosterZoom"),
     ])
 
 
 # ---- the segment's interface -------------------------------------------------------------------------
 
+def tap_slabs():
+    """The room's floor and ceiling as tap blockers: the rooms above and below see through their own
+    floors and ceilings, and without these a tap there could reach this room's zoom spots (and a tap here
+    theirs)."""
+    x, z0, z1 = 4.2, 3.6, 14.3
+    size = [2 * x, 0.1, z1 - z0]
+    mid = (z0 + z1) / 2
+    return group("Floor2TapSlabs", [
+        obj("Floor2TapFloor", pos=[0, -0.25, mid], comps=[box_collider(size=size)]),
+        obj("Floor2TapCeiling", pos=[0, 4.55, mid], comps=[box_collider(size=size)]),
+    ])
+
+
 def objects(floor):
     if floor != FLOOR:
         return []
     return [bench_corner(), desk_corner(), clock_corner(), calendar_corner(), o2_corner(), lamp_corner(),
-            planter_corner(), poster_corner()]
+            planter_corner(), poster_corner(), tap_slabs()]
 
 
 def inventory_fields():
