@@ -308,6 +308,55 @@ TEST_F(Rows44Test, TheFinalPanelWantsTheNumeralsNotThePlaces) {
   EXPECT_EQ(w->findActive("ClearButton"), nullptr);
 }
 
+// What lies behind a closed thing takes no tap until it is opened: a tap where it shows lands on the
+// thing in front. Each case opens its close-up as a player would on floor 4 (by the ladder) or, for the
+// landing doors, on floor 5 above the car.
+struct HiddenCase {
+  const char* what;
+  std::size_t lastDone;
+  const char* turn;  // the turn button from "roomN", or nullptr
+  std::vector<const char*> open;
+  const char* behind;
+  const char* inFront;  // what takes a tap on the middle of it instead, or nullptr
+};
+
+class Rows44Hidden : public Rows44Test, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(Rows44Hidden, TakesNoTapUntilOpened) {
+  const HiddenCase& c = GetParam();
+  const bool aboveTheCar = std::string(c.behind).starts_with("Final");
+  start(c.lastDone, {aboveTheCar ? "floor4to5" : "floor5to4"}, aboveTheCar ? 4 : 5);
+  if (aboveTheCar) {
+    turnLeft();
+    turnLeft();
+  }
+  if (c.turn != nullptr) press(c.turn, 0.4);
+  for (const char* name : c.open) tap(name);
+  GameObject* behind = w->find(c.behind);
+  const auto point = w->eventSystem().tapPointFor(*behind);
+  ASSERT_TRUE(point.has_value());
+  // Nowhere around the middle of where it shows does a tap reach it.
+  for (float dy = -150; dy <= 150; dy += 25)
+    for (float dx = -150; dx <= 150; dx += 25)
+      ASSERT_NE(w->eventSystem().worldObjectAt(*point + Vec2{dx, dy}), behind) << "at " << dx << ", " << dy;
+  GameObject* hit = w->eventSystem().worldObjectAt(*point);
+  if (c.inFront != nullptr) {
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), c.inFront);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floor4, Rows44Hidden,
+    ::testing::Values(
+        HiddenCase{
+            "PictureHidesRedKey", 43, nullptr, {"PictureSpot", "PictureSpot"}, "RedKey", "Order6Picture"},
+        HiddenCase{"CoverHidesStreet", 44, "LeftButton", {"BackWindow"}, "Zoom", nullptr},
+        HiddenCase{"ShutterHidesCupboard", 46, "RightButton", {"CupboardSpot"}, "Bolt1", "Shutter"},
+        HiddenCase{"PlanksHideNichesLock", 52, "LeftButton", {"NicheSpot"}, "BlockadeNumber", "Blockade"},
+        HiddenCase{"LandingDoorsHideFinalPanel", 54, nullptr, {"5F"}, "FinalButton2", nullptr}),
+    [](const ::testing::TestParamInfo<HiddenCase>& param) { return std::string(param.param.what); });
+
 // After a restart mid-way the room is as the player left it: the cover off, the bolts and lids gone, the
 // placed gears on the train, the shutter up, the planks gone, the floor-4 button available.
 TEST_F(Rows44Test, ARestartRestoresFloorFour) {

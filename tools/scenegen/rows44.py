@@ -283,7 +283,8 @@ def window_cover():
     """The iron cover inside the window ("ELid") and the red padlock on it ("RLock", its shackle "Lock")."""
     x, y, z = WINDOW_CENTER
     return [
-        obj("ELid", pos=[x + 0.1, y, z], children=[
+        # Its collider takes the locked close-up's taps on the cover (none reach the street behind it).
+        obj("ELid", pos=[x + 0.1, y, z], comps=[box_collider(size=[0.04, 1.42, 1.26], enabled=False)], children=[
             solid("ELidPlate", "box", [0, 0, 0], [0.04, 1.42, 1.26], IRON),
             solid("ELidBarTop", "box", [0.03, 0.4, 0], [0.03, 0.08, 1.2], IRON_DARK),
             solid("ELidBarBottom", "box", [0.03, -0.4, 0], [0.03, 0.08, 1.2], IRON_DARK),
@@ -327,7 +328,7 @@ def window_corner():
         back_window(),
         *window_cover(),
         window_view(),
-        close_up(WINDOW_LOCK_CAMERA, [-2.1, 2.5, 8.91], 0, LOOK_WEST, off=[WINDOW], on=[F4 + "/ELid/RLock"]),
+        close_up(WINDOW_LOCK_CAMERA, [-2.1, 2.5, 8.91], 0, LOOK_WEST, off=[WINDOW], on=[F4 + "/ELid/RLock", F4 + "/ELid"]),
         close_up(WINDOW_CAMERA, [-2.1, 2.6, 8.91], 0, LOOK_WEST, off=[WINDOW]),
     ]
 
