@@ -234,6 +234,24 @@ TEST_F(Rows32Test, TheBookAndThePicturesGiveTheIceBoxsCode) {
   EXPECT_TRUE(showing("Main Camera"));
 }
 
+// Solved before a restart but the ice left inside: the lid is closed again, and a tap on its front edge
+// opens it, after which the ice can be taken.
+TEST_F(Rows32Test, AfterARestartTheIceBoxsLidOpensOnATap) {
+  start({"C_Push9", "C_Binoculars", "item_Binoculars", "C_N2Hint", "C_N2HintBook", "C_Number2"});
+  walkIn(3);  // "roomW"
+  open("IceBoxStand");
+  EXPECT_FALSE(showing("IceBoxLidOpen"));
+  w.tap("Ice");
+  EXPECT_FALSE(w.save().C_Ice) << "under the closed lid";
+  w.tap("IceBoxLid");
+  w.seconds(0.3);
+  EXPECT_TRUE(showing("IceBoxLidOpen"));
+  w.tap("Ice");
+  EXPECT_TRUE(w.save().C_Ice);
+  for (int d = 1; d <= 4; ++d)
+    EXPECT_FALSE(w->find("IceBoxDial" + std::to_string(d))->getComponent<BoxCollider>()->enabled());
+}
+
 // Row 34 on floor 3: the microwave turns the ice into the worn key.
 TEST_F(Rows32Test, TheMicrowaveTurnsTheIceIntoTheWornKey) {
   start({"C_Push9", "C_Binoculars", "item_Binoculars", "C_N2Hint", "C_N2HintBook", "C_Number2", "C_Ice",
