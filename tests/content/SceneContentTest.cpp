@@ -94,22 +94,26 @@ const std::map<std::string, std::set<std::string>> kFilledByTheGame = {
     {"BannerAdScript", {"bannerUnitId"}},
 };
 
-// Each class's registered fields that its one component in the scene leaves out.
+// Each class's registered fields that a component of it in the scene leaves out. The shared behaviours
+// are there once; a class such as CameraAsp may be on several objects.
 std::vector<std::string> unsetFields(const std::string& scene, const std::vector<std::string>& classes) {
   std::map<std::string, std::vector<json>> components;
   collectComponents(sceneFile(scene)["objects"], components);
+  static const std::set<std::string> kMany = {"CameraAsp"};
   std::vector<std::string> unset;
   for (const std::string& cls : classes) {
     const ClassInfo* info = registry().find(cls);
-    if (info == nullptr || components[cls].size() != 1) {
-      unset.push_back(cls + " (" + std::to_string(components[cls].size()) + " in the scene)");
+    const std::size_t count = components[cls].size();
+    if (info == nullptr || count == 0 || (count > 1 && kMany.count(cls) == 0)) {
+      unset.push_back(cls + " (" + std::to_string(count) + " in the scene)");
       continue;
     }
     const auto skip = kFilledByTheGame.find(cls);
-    for (const FieldInfo& field : info->fields) {
-      if (skip != kFilledByTheGame.end() && skip->second.count(field.name) != 0) continue;
-      if (!components[cls][0].contains(field.name)) unset.push_back(cls + "." + field.name);
-    }
+    for (const json& component : components[cls])
+      for (const FieldInfo& field : info->fields) {
+        if (skip != kFilledByTheGame.end() && skip->second.count(field.name) != 0) continue;
+        if (!component.contains(field.name)) unset.push_back(cls + "." + field.name);
+      }
   }
   return unset;
 }
