@@ -120,11 +120,14 @@ class Rows32Test : public ::testing::Test {
 TEST_F(Rows32Test, ThePostersDarkSquaresOpenTheNineButtonBoxOntoTheBinoculars) {
   start({});
   walkIn(1);  // "roomE"
+  open("Push9PosterSpot");
+  ASSERT_TRUE(showing("CameraPush9Poster"));
   std::vector<std::pair<Vec2, bool>> squares;
   for (GameObject* s : at("Push9Corner/Push9Poster/Push9PosterSquares").children())
-    squares.push_back({onScreen("Main Camera", s->position()), colourOf(*s).r < 0.2f});
+    squares.push_back({onScreen("CameraPush9Poster", s->position()), colourOf(*s).r < 0.2f});
   ASSERT_EQ(squares.size(), 9u);
   const std::vector<bool> down = inReadingOrder(squares);
+  back();
 
   open("Push9Table");
   ASSERT_TRUE(showing("CameraPush9"));
@@ -503,7 +506,7 @@ TEST_F(Rows32Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
   // The room view, stand by stand, turning right from "roomN".
   const std::vector<std::pair<const char*, std::vector<const char*>>> stands = {
       {"roomN", {"Bookshelf", "HoleCollider"}},
-      {"roomE", {"Push9Table", "N2Hint"}},
+      {"roomE", {"Push9Table", "Push9PosterSpot", "N2Hint"}},
       {"roomS", {"SliderSpot", "LadderSpot"}},
       {"roomW", {"IceBoxStand", "CardboardSpot", "LockersSpot"}},
   };

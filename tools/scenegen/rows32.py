@@ -123,6 +123,8 @@ PUSH9_CORNER = FLOOR_PATH + "/Push9Corner"
 PUSH9_BOX = PUSH9_CORNER + "/Push9Box"
 PUSH9_ZOOM = PUSH9_CORNER + "/Push9Table"
 PUSH9_CAMERA = PUSH9_CORNER + "/CameraPush9"
+POSTER_ZOOM = PUSH9_CORNER + "/Push9PosterSpot"
+POSTER_CAMERA = PUSH9_CORNER + "/CameraPush9Poster"
 PUSH9_ORIGIN = [3.55, 1.25, 9.6]  # the middle of the box's top; the box stands on the table (top 0.8)
 PUSH9_YAW = 270  # the box's front (+z in its space) faces west, towards "roomE"; its +x is the viewer's left
 BUTTON_UP, BUTTON_DOWN, BUTTON_LATCHED = 0.02, -0.005, 0.008
@@ -201,7 +203,9 @@ def push9_corner():
              for i, (x, z) in enumerate([(3.15, 9.05), (3.95, 9.05), (3.15, 10.15), (3.95, 10.15)])]),
         push9_box(),
         push9_poster(),
+        zoom_target("Push9PosterSpot", POSTER_CAMERA, center=[4.1, 2.45, 9.6], size=[0.1, 1.15, 1.15]),
         close_up(PUSH9_CAMERA, eye, [3.5, 0.95, 9.6], [PUSH9_ZOOM]),
+        close_up(POSTER_CAMERA, [2.3, 2.45, 9.6], [4.18, 2.45, 9.6], [POSTER_ZOOM]),
     ])
 
 
