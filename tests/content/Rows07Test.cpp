@@ -480,6 +480,22 @@ TEST_F(Rows07Test, EachClueSaysWhatItsLockWants) {
               clock.correctAnswer[i]);
   }
 
+  // Every clue's text faces the close-up that reads it, the right way round.
+  const std::pair<const char*, const char*> labels[] = {
+      {"PrimeNoteLine2", "CameraCalendar"},     {"TiedCalendarDay7", "CameraCalendar"},
+      {"ClockPosterTitle", "CameraPoster"},     {"PlacedCalendarDay7", "CameraLampCorner"},
+      {"BLCircleOrder1", "CameraLampCorner"},   {"PushButton2Label", "CameraPushBox"},
+      {"NumberFDial1Digit", "CameraNumberBox"}, {"ElevatorViewFloor", "CameraLaptop"},
+      {"O2ClockMark12", "CameraO2Clock"},       {"BigClockMark12", "CameraBigClock"},
+      {"P4HintTitle", "CameraBench"},           {"LaptopIdle", "CameraLaptop"}};
+  for (const auto& [label, viewer] : labels) {
+    SCOPED_TRACE(label);
+    const GameObject& text = named(label);
+    const GameObject& camera = named(viewer);
+    EXPECT_GT(glm::dot(-text.forward(), camera.position() - text.position()), 0.0f);
+    EXPECT_GT(glm::dot(text.rotation() * Vec3{1, 0, 0}, camera.rotation() * Vec3{1, 0, 0}), 0.0f);
+  }
+
   // The tablet's pointers turn the way the clock's hand turns: their positive turn (the tablet's first)
   // and the clock's right arrow (a negative turn about an axis into the wall) are both clockwise.
   const Vec3 toTabletViewer = named("CameraPush4Box").position() - named("TabletPointer0Spin").position();

@@ -9,7 +9,7 @@
                    the tablet inside, whose three turning pointers play the order of the clock arrows).
     east wall ("roomE"):
       the big clock    three small dials (red, green, blue) set to the hours of the poster drop the long
-                       hand onto the table below it.
+                       hand onto the shelf below it.
       the calendar     tied to a nail by a string, cut with the scissors; the note under it tells which
                        buttons of the push box to press (the primes).
     west wall ("roomW"):
@@ -24,9 +24,9 @@
 Close-ups: every first-level close-up is opened from the room view through a "zoom spot", a collider
 without a look standing between the room's stand and the thing (just behind the close-up's own camera,
 or switched off while the close-up shows), so it takes the room view's tap and never a close-up's. Spots
-stand behind the opposite stand too, so they never catch a tap made while looking the other way. Deeper close-ups are opened by a tap on the
-thing itself; a box's body collider is switched off while its own close-up shows (so the things inside
-take the taps).
+stand behind the opposite stand too, so they never catch a tap made while looking the other way. Deeper
+close-ups are opened by a tap on the thing itself; a box's body collider is switched off while its own
+close-up shows (so the things inside take the taps).
 """
 
 import math
@@ -123,9 +123,8 @@ def text_label(name, value, pos, size, col=INK, rot=None, layer=None):
     return obj(name, pos=pos, rot=rot, layer=layer, comps=[label3d(value, size, col)])
 
 
-FACING_NORTH_VIEWER = None        # labels face -Z: read by a viewer looking north
-FACING_EAST_VIEWER = [0, 270, 0]  # on the east wall, read looking east
-FACING_WEST_VIEWER = [0, 90, 0]   # on the west wall, read looking west
+FACING_EAST_VIEWER = [0, 90, 0]   # on the east wall, read looking east
+FACING_WEST_VIEWER = [0, 270, 0]  # on the west wall, read looking west
 LYING_FACE_UP = [90, 0, 0]        # lying flat, read from the south looking down
 
 
@@ -249,7 +248,7 @@ def tenkaizu():
     cells = []
     # The net: the lid in the middle with the four sides around it.
     for i, (cx, cy) in enumerate([(0, 0.22), (-0.33, 0), (0.33, 0), (0, -0.22)]):
-        cells.append(part("P4HintSide%d" % i, [cx, cy - 0.0, -0.006], [0.3 if cx == 0 else 0.3, 0.14 if cx == 0 else 0.3, 0.004],
+        cells.append(part("P4HintSide%d" % i, [cx, cy, -0.006], [0.3, 0.14 if cx == 0 else 0.3, 0.004],
                           color(0.85, 0.85, 0.8)))
     cells.append(part("P4HintLid", [0, 0, -0.008], [0.36, 0.3, 0.004], color(0.75, 0.78, 0.8)))
     for r, row in enumerate(PUSH4_PATTERN):
@@ -476,14 +475,14 @@ def east_point(right, up, out=0.0):
     return [CLOCK_CENTRE[0] - 0.05 - out, CLOCK_CENTRE[1] + up, CLOCK_CENTRE[2] - right]
 
 
-def small_dial(name, rim, where, _answer):
+def small_dial(name, rim, where, answer):
     path = CLOCK_UNIT + "/" + name
     hand = path + "/" + name + "Pivot/" + name + "Hand"
     pos = east_point(where[0], where[1], 0.02)
     return obj(name, pos=pos, comps=[
         box_collider(size=[0.06, 0.3, 0.3]),
         behaviour("RotationDial", subCamera=CLOCK_CAMERA, rot=DIAL_START, rotObject=hand, boxCollider=path,
-                  panel=CLOCK_UNIT, ans=_answer),
+                  panel=CLOCK_UNIT, ans=answer),
         tap(call(None, "RotationDial.Rot")),
     ], children=[
         part(name + "Rim", [0.01, 0, 0], [0.28, 0.01, 0.28], rim, rot=[0, 0, 90], shape="cylinder"),
@@ -700,7 +699,7 @@ def black_light_device():
         part("LampArm", [0, 0.3, 0], [0.04, 0.5, 0.04], METAL),
         # The lamp head opens the lamp corner from the wall's close-up, and the lamp's own close-up (one
         # level deeper) from the lamp corner: the deeper zoom is tried first, so one tap opens one level.
-        obj("LampHead", pos=[-0.05, 0.58, -0.1], rot=[0, 0, 0], comps=[
+        obj("LampHead", pos=[-0.05, 0.58, -0.1], comps=[
             box_collider(size=[0.3, 0.5, 0.3], center=[0.05, -0.15, 0.05]),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom")),
         ], children=[part("LampHeadShade", [0, 0, 0], [0.22, 0.12, 0.16], color(0.3, 0.2, 0.45))]),
