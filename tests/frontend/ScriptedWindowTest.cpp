@@ -1,6 +1,8 @@
 #if defined(FF_HAS_FRONTEND) && defined(FF_GAME_BINARY)
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +22,7 @@ class ScriptedWindowTest : public ::testing::Test {
     GTEST_SKIP() << "the window runs outside the sanitizers";
 #endif
     dir = std::filesystem::temp_directory_path() /
-          ("ff-scripted-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("ff-scripted-" + std::to_string(getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

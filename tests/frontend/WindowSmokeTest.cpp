@@ -1,6 +1,8 @@
 #if defined(FF_HAS_FRONTEND) && defined(FF_GAME_BINARY)
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,7 @@ class WindowSmokeTest : public ::testing::Test {
 #endif
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     dir = std::filesystem::temp_directory_path() /
-          ("ff-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("ff-window-" + std::to_string(getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
