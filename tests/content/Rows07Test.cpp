@@ -30,8 +30,9 @@
 namespace ff::test {
 namespace {
 
-constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
-constexpr int kStep = 16;         // pixels between the sample points of a reach measurement
+constexpr float kThumb = 126.0f;           // pixels on a 1080 x 1920 screen
+constexpr int kStep = 16;                  // pixels between the sample points of a reach measurement
+constexpr int kBannerBottom = 1920 - 150;  // the banner advertisement covers the top 50 dp
 
 const std::initializer_list<const char*> kAfterRow6 = {"C_KeyCard", "C_SetKeyCard", "C_Color2", "C_Towel",
                                                        "C_Alcohol", "C_Paint",      "C_Push25"};
@@ -105,15 +106,15 @@ class Rows07Test : public ::testing::Test {
     for (int i = 0; i < times; ++i) w.tap(name);
   }
 
-  // Every named target takes a thumb where the screen lets a tap through to the 3D view: no control over
-  // the point, and the tap ray of the camera on top lands on the target itself.
+  // Every named target takes a thumb where the screen lets a tap through to the 3D view: below the banner,
+  // no control over the point, and the tap ray of the camera on top lands on the target itself.
   void expectThumbSized(std::initializer_list<const char*> names) {
     struct Extent {
       float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     };
     std::map<std::string, Extent> reach;
     EventSystem& events = w->eventSystem();
-    for (int y = kStep / 2; y < 1920; y += kStep) {
+    for (int y = kStep / 2; y < kBannerBottom; y += kStep) {
       for (int x = kStep / 2; x < 1080; x += kStep) {
         const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
         if (events.uiTargetAt(p) != nullptr) continue;

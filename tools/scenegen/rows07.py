@@ -352,15 +352,18 @@ def number_box():
               comps=[box_collider(size=[1.04, 0.03, 1.04], center=[0, 0, -0.5]), tap(call(NUMBER_BOX, "BoxFormNPanel1.Open"))],
               children=[part("NumberBoxLidPlate", [0, 0, -0.5], [1.04, 0.03, 1.04], color(0.25, 0.3, 0.45)),
                         text_label("NumberBoxLidMark", "UV", [0, 0.02, -0.5], 0.25, UV, rot=LYING_FACE_UP)])
-    drive = obj("FlashDrive", pos=[0, 0.08, -0.55], comps=[box_collider(size=[0.5, 0.16, 0.4])], children=[
+    # The drive sits on a tray high in the box, where the front wall does not hide it.
+    drive = obj("FlashDrive", pos=[0, 0.25, -0.55], comps=[box_collider(size=[0.5, 0.16, 0.4])], children=[
         part("FlashDriveBody", [0, 0, 0], [0.3, 0.08, 0.14], color(0.95, 0.5, 0.1)),
         part("FlashDrivePlug", [0.2, 0, 0], [0.1, 0.05, 0.1], METAL)])
+    tray = part("NumberBoxTray", [0, 0.19, -0.55], [0.9, 0.02, 0.8], color(0.2, 0.22, 0.3))
     return obj("NumberBox", pos=[1.55, DESK_TOP, 14.1], scale=[SMALL_BOX] * 3, comps=[
         behaviour("BoxFormNPanel1", correctAnswer=NUMBER_ANSWER,
                   numberDials=[NUMBER_BOX + "/NumberFDial%d" % (i + 1) for i in range(len(NUMBER_ANSWER))],
                   subcamera=NUMBER_CAMERA, lidTransform=NUMBER_BOX + "/NumberBoxLid"),
     ], children=[iron_box_body("NumberBox", color(0.3, 0.35, 0.5), color(0.2, 0.22, 0.3)),
-                 body_collider("NumberBoxBody", NUMBER_CAMERA, [1.06, 0.56, 1.16], [0, 0.28, -0.59])] + dials + [lid, drive])
+                 body_collider("NumberBoxBody", NUMBER_CAMERA, [1.06, 0.56, 1.16], [0, 0.28, -0.59])] + dials
+               + [lid, tray, drive])
 
 
 def push4_button(k):
@@ -627,7 +630,7 @@ def o2_clock():
 
 def o2_clock_open():
     """The same clock once the arrows have turned it right: the face stands open on the battery."""
-    face = obj("O2Clock1Door", pos=[-0.48, 0, -0.05], rot=[0, -100, 0], children=[
+    face = obj("O2Clock1Door", pos=[-0.48, 0, -0.05], rot=[0, 100, 0], children=[
         obj("O2Clock1DoorFace", pos=[0.48, 0, 0], children=o2_clock_face("O2Clock1Door") + [
             part("O2Clock1LongHand", [0, 0.17, -0.05], [0.04, 0.34, 0.01], BLACK)])])
     battery = obj("Battery2", pos=[0, -0.05, 0.02], comps=[box_collider(size=[0.4, 0.3, 0.12])], children=[
