@@ -222,9 +222,8 @@ def picture():
     ]
     return obj("Order6Picture", pos=PICTURE_CENTER, comps=[
         box_collider(size=[w, h, 0.03]),
-        behaviour("Order6", subCamera=PICTURE_CAMERA, UL=PICTURE + "/PictureCornerUL", UR=PICTURE + "/PictureCornerUR",
-                  LL=PICTURE + "/PictureCornerLL", LR=PICTURE + "/PictureCornerLR",
-                  redKey=PICTURE_WALL + "/RedKey"),
+        behaviour("Order6", subCamera=PICTURE_CAMERA, redKey=PICTURE_WALL + "/RedKey",
+                  **{corner: PICTURE + "/PictureCorner" + corner for corner in ("UL", "UR", "LL", "LR")}),
         tap(call(None, "Order6.Open")),
     ], children=scenery + corners)
 
@@ -266,7 +265,6 @@ SIGN_X = -70.0  # the far sign across the street
 def back_window():
     """The window: the room view's tap opens the close-up of its locked iron cover (child "LC") until the
     red lock is open, then the close-up of the open window."""
-    x, y, z = WINDOW_CENTER
     return obj("BackWindow", pos=WINDOW_CENTER, comps=[
         box_collider(size=[0.05, 1.5, 1.3]), behaviour("ZoomCameraObj", subcamera=WINDOW_CAMERA),
     ], children=[
@@ -328,7 +326,9 @@ def window_corner():
         back_window(),
         *window_cover(),
         window_view(),
-        close_up(WINDOW_LOCK_CAMERA, [-2.1, 2.5, 8.91], 0, LOOK_WEST, off=[WINDOW], on=[F4 + "/ELid/RLock", F4 + "/ELid"]),
+        # The cover and its padlock take taps only in the cover's close-up.
+        close_up(WINDOW_LOCK_CAMERA, [-2.1, 2.5, 8.91], 0, LOOK_WEST, off=[WINDOW],
+                 on=[F4 + "/ELid/RLock", F4 + "/ELid"]),
         close_up(WINDOW_CAMERA, [-2.1, 2.6, 8.91], 0, LOOK_WEST, off=[WINDOW]),
     ]
 
@@ -471,7 +471,8 @@ DOOR_W = 0.6
 # The gear train on the door, from the top: the driving gear "High", the axles 5 to 1, the last gear "Low"
 # (which turns the latch). Positions in the door leaf's space (x from its hinge, y up).
 TRAIN = [("High", [-0.3, 1.75], 0.2), ("5", [-0.18, 1.55], 0.16), ("4", [-0.38, 1.38], 0.16),
-         ("3", [-0.18, 1.2], 0.16), ("2", [-0.38, 1.02], 0.16), ("1", [-0.18, 0.84], 0.16), ("Low", [-0.3, 0.64], 0.2)]
+         ("3", [-0.18, 1.2], 0.16), ("2", [-0.38, 1.02], 0.16), ("1", [-0.18, 0.84], 0.16),
+         ("Low", [-0.3, 0.64], 0.2)]
 
 
 def gear_train():
@@ -514,7 +515,8 @@ def locker():
             solid("DoorRLeaf", "box", [-DOOR_W / 2, 0, 0.01], [DOOR_W - 0.02, 2.14, 0.03], METAL),
             solid("DoorRHandle", "box", [-DOOR_W + 0.08, 0, -0.03], [0.03, 0.2, 0.03], IRON_DARK),
             gear_train(),
-            deeper_close_up(GEAR_CAMERA, LOCKER_CAMERA, [-0.3, 0.1, -1.35], 0, LOOK_NORTH, off=[LOCKER_SPOT, LOCKER_DOOR]),
+            deeper_close_up(GEAR_CAMERA, LOCKER_CAMERA, [-0.3, 0.1, -1.35], 0, LOOK_NORTH,
+                            off=[LOCKER_SPOT, LOCKER_DOOR]),
         ]),
     ])
     return group("Locker", body + [bar, door] + [
