@@ -169,50 +169,81 @@ std::unique_ptr<AudioBackend> openSoundDevice() {
   return silentDevice();
 }
 
-namespace {
+BackgroundSoundDevice::BackgroundSoundDevice(ClipMaker makeClips) {
+  std::string error;
+  if (auto openal = OpenAlAudioBackend::openDevice(&error)) {
+    openal_ = openal.get();
+    device_ = std::move(openal);
+    clips_ = std::async(std::launch::async, std::move(makeClips));
+  } else {
+    reportProblem(error + "; playing without sound");
+    device_ = silentDevice();
+  }
+}
 
-// The device is opened at once, on the main thread like every OpenAL call; only the making of the
-// clips runs on other threads, and the first call that needs them waits for it.
-class DeferredAudioBackend final : public AudioBackend {
- public:
-  DeferredAudioBackend() {
-    std::string error;
-    if (auto openal = OpenAlAudioBackend::openDevice(&error)) {
-      openal_ = openal.get();
-      device_ = std::move(openal);
-      clips_ = std::async(std::launch::async, [] { return synthesiseAllSounds(); });
-    } else {
-      reportProblem(error + "; playing without sound");
-      device_ = silentDevice();
+BackgroundSoundDevice::~BackgroundSoundDevice() {
+  if (clips_.valid()) clips_.wait();
+}
+
+bool BackgroundSoundDevice::ready() {
+  if (!clips_.valid()) return true;
+  if (clips_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  openal_->addClips(clips_.get());
+  // The voices the game started meanwhile begin now, a few frames late.
+  for (auto& [voice, v] : voices_)
+    if (v.waiting) {
+      v.device = device_->startVoice(v.key, v.channel, v.volume, v.pitch, v.loop);
+      v.waiting = false;
     }
-  }
-  ~DeferredAudioBackend() override {
-    if (clips_.valid()) clips_.wait();
-  }
+  return true;
+}
 
-  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch,
-                     bool loop) override {
-    return device().startVoice(key, channel, volume, pitch, loop);
-  }
-  void setVoiceVolume(VoiceId voice, float volume) override { device().setVoiceVolume(voice, volume); }
-  void stopVoice(VoiceId voice) override { device().stopVoice(voice); }
-  void releaseVoice(VoiceId voice) override { device().releaseVoice(voice); }
-  double clipLength(std::string_view key) const override { return device().clipLength(key); }
+void BackgroundSoundDevice::update() {
+  ready();
+}
 
- private:
-  AudioBackend& device() const {
-    if (clips_.valid()) openal_->addClips(clips_.get());
-    return *device_;
-  }
-  std::unique_ptr<AudioBackend> device_;
-  OpenAlAudioBackend* openal_ = nullptr;
-  mutable std::future<std::vector<std::pair<std::string, SynthesisedClip>>> clips_;
-};
+VoiceId BackgroundSoundDevice::startVoice(std::string_view key, AudioChannel channel, float volume,
+                                          float pitch, bool loop) {
+  Voice v{std::string(key), channel, volume, pitch, loop};
+  if (ready())
+    v.device = device_->startVoice(key, channel, volume, pitch, loop);
+  else
+    v.waiting = true;
+  voices_.emplace(++lastVoice_, std::move(v));
+  return lastVoice_;
+}
 
-}  // namespace
+void BackgroundSoundDevice::setVoiceVolume(VoiceId voice, float volume) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (!it->second.waiting) device_->setVoiceVolume(it->second.device, volume);
+}
 
-std::unique_ptr<AudioBackend> openSoundDeviceInBackground() {
-  return std::make_unique<DeferredAudioBackend>();
+void BackgroundSoundDevice::stopVoice(VoiceId voice) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (!it->second.waiting) device_->stopVoice(it->second.device);
+  voices_.erase(it);
+}
+
+void BackgroundSoundDevice::releaseVoice(VoiceId voice) {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (!it->second.waiting) device_->releaseVoice(it->second.device);
+  voices_.erase(it);
+}
+
+double BackgroundSoundDevice::clipLength(std::string_view key) const {
+  if (!clips_.valid()) return device_->clipLength(key);
+  // The sound table knows every length without making the clips.
+  for (std::string_view known : synthesisedKeys())
+    if (known == key) return synthesisedSeconds(key);
+  return SilentAudioBackend::kDefaultClipLength;
+}
+
+std::unique_ptr<BackgroundSoundDevice> openSoundDeviceInBackground() {
+  return std::make_unique<BackgroundSoundDevice>();
 }
 
 }  // namespace ff

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,17 +55,60 @@ class OpenAlAudioBackend final : public AudioBackend {
   VoiceId lastVoice_ = kNoVoice;
 };
 
-// Every clip of the sound table, made on all cores.
-std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds();
-
 // A device that plays nothing but times every clip as long as its sound would be, so that the game
 // runs the same without sound hardware.
 std::unique_ptr<SilentAudioBackend> silentDevice();
 
 // The OpenAL device, or, when there is none, the silent device after one line saying so.
 std::unique_ptr<AudioBackend> openSoundDevice();
-// The same, opened on another thread while the window starts; the first call on the device waits
-// for it.
-std::unique_ptr<AudioBackend> openSoundDeviceInBackground();
+// Every clip of the sound table, made on all cores.
+std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds();
+
+// The sound device opened at once, its clips made on other threads while the window starts. Nothing
+// waits for them: clip lengths come from the sound table, and a voice started before they are made
+// waits and begins when they are (checked on every call and by update()). OpenAL is called only
+// from the thread that made the device.
+class BackgroundSoundDevice final : public AudioBackend {
+ public:
+  using ClipMaker = std::function<std::vector<std::pair<std::string, SynthesisedClip>>()>;
+  explicit BackgroundSoundDevice(ClipMaker makeClips = synthesiseAllSounds);
+  ~BackgroundSoundDevice() override;
+  BackgroundSoundDevice(const BackgroundSoundDevice&) = delete;
+  BackgroundSoundDevice& operator=(const BackgroundSoundDevice&) = delete;
+
+  // Once a frame: starts the waiting voices when the clips are ready.
+  void update();
+  bool clipsReady() { return ready(); }
+  // The OpenAL device, or nullptr when the game plays silently.
+  const OpenAlAudioBackend* device() const { return openal_; }
+  std::size_t waitingVoiceCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const auto& v) { return v.second.waiting; }));
+  }
+
+  VoiceId startVoice(std::string_view key, AudioChannel channel, float volume, float pitch,
+                     bool loop) override;
+  void setVoiceVolume(VoiceId voice, float volume) override;
+  void stopVoice(VoiceId voice) override;
+  void releaseVoice(VoiceId voice) override;
+  double clipLength(std::string_view key) const override;
+
+ private:
+  struct Voice {
+    std::string key;
+    AudioChannel channel;
+    float volume, pitch;
+    bool loop;
+    bool waiting = false;
+    VoiceId device = kNoVoice;
+  };
+  bool ready();
+  std::unique_ptr<AudioBackend> device_;
+  OpenAlAudioBackend* openal_ = nullptr;
+  std::future<std::vector<std::pair<std::string, SynthesisedClip>>> clips_;
+  std::map<VoiceId, Voice> voices_;
+  VoiceId lastVoice_ = kNoVoice;
+};
+std::unique_ptr<BackgroundSoundDevice> openSoundDeviceInBackground();
 
 }  // namespace ff

@@ -188,8 +188,10 @@ struct Renderer::Impl {
   std::map<std::string, GLuint, std::less<>> pictureTextures;
 
   // The offscreen target.
+  // Multisampled: colour in a renderbuffer, resolved into `shownTexture`; otherwise drawn straight into it.
   GLuint targetFbo = 0, targetColor = 0, targetDepth = 0;
-  GLuint resolveFbo = 0, resolveColor = 0;  // single-sample copy of a multisampled target
+  GLuint resolveFbo = 0;
+  GLuint shownTexture = 0;  // what is copied to the window, as a textured quad
   int targetWidth = 0, targetHeight = 0, targetSamples = -1;
   GLint maxSamples = 0;
 
@@ -613,34 +615,57 @@ struct Renderer::Impl {
       glDeleteFramebuffers(1, &targetFbo);
       glDeleteRenderbuffers(1, &targetColor);
       glDeleteRenderbuffers(1, &targetDepth);
+      glDeleteTextures(1, &shownTexture);
+      targetColor = 0;
     }
     if (resolveFbo) {
       glDeleteFramebuffers(1, &resolveFbo);
-      glDeleteRenderbuffers(1, &resolveColor);
-      resolveFbo = resolveColor = 0;
-    }
-    if (samples > 0) {
-      // A multisampled target can only be copied to one of its own format and size: resolve first.
-      glGenFramebuffers(1, &resolveFbo);
-      glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-      glGenRenderbuffers(1, &resolveColor);
-      glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+      resolveFbo = 0;
     }
     targetWidth = width;
     targetHeight = height;
     targetSamples = samples;
+    glGenTextures(1, &shownTexture);
+    glBindTexture(GL_TEXTURE_2D, shownTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &targetFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
-    glGenRenderbuffers(1, &targetColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+    if (samples > 0) {
+      // A multisampled target can only be read once resolved into a single-sample one.
+      glGenRenderbuffers(1, &targetColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+    } else {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shownTexture, 0);
+    }
     glGenRenderbuffers(1, &targetDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth);
+    if (samples > 0) {
+      glGenFramebuffers(1, &resolveFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shownTexture, 0);
+    }
+  }
+
+  // The finished target onto the window, through the 2D shader: on software GL a framebuffer blit
+  // costs a shader build of its own on the first frame, and this one is built already.
+  void showTarget(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, shownTexture);
+    const GLint filter = targetWidth == width && targetHeight == height ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    flatScreen = Vec2(static_cast<float>(width), static_cast<float>(height));
+    quad(0, 0, flatScreen.x, flatScreen.y, 0, 0, 1, 1, Color{1.0f}, 1, shownTexture);
+    flush();
+    glEnable(GL_BLEND);
   }
 
   void adOverlay(AdScreen& ads, Vec2 screen) {
@@ -803,18 +828,12 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   if (ads) r.adOverlay(*ads, screen);
   r.flush();
 
-  GLuint source = r.targetFbo;
   if (r.resolveFbo != 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.targetFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.resolveFbo);
     glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, targetW, targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    source = r.resolveFbo;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    targetW == width ? GL_NEAREST : GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  r.showTarget(width, height);
   if (std::getenv("FF_GL_DEBUG")) std::fprintf(stderr, "GL error after frame: 0x%x\n", glGetError());
 }
 

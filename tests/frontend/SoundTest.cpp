@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "app/frontend/OpenAlAudio.h"
@@ -135,6 +136,52 @@ TEST_F(OpenAlTest, TheAudioManagerTimesClipsByTheirSynthesisedLength) {
   EXPECT_EQ(backend->liveVoiceCount(), 1u);  // only the looping music is left
   audio.stopBGM();
   EXPECT_EQ(backend->liveVoiceCount(), 0u);
+}
+
+// The window opens while the clips are made: the game's first sounds wait for them instead of the
+// game waiting, and their lengths are known from the start.
+TEST(BackgroundSoundDevice, VoicesStartedBeforeTheClipsAreMadeBeginWhenTheyAre) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  std::promise<void> gate;
+  std::shared_future<void> open = gate.get_future().share();
+  BackgroundSoundDevice sound([open] {
+    open.wait();
+    return std::vector<std::pair<std::string, SynthesisedClip>>{
+        {std::string(sound::PButton), synthesiseSound(sound::PButton)},
+        {std::string(sound::GetItem), synthesiseSound(sound::GetItem)}};
+  });
+  if (sound.device() == nullptr) {
+    gate.set_value();
+    GTEST_SKIP() << "OpenAL has no null device here";
+  }
+  EXPECT_DOUBLE_EQ(sound.clipLength(sound::Good_Evening_Sunset_Edit),
+                   synthesiseSound(sound::Good_Evening_Sunset_Edit).seconds());
+  EXPECT_DOUBLE_EQ(sound.clipLength("SE/NoSuchSound"), SilentAudioBackend::kDefaultClipLength);
+
+  const VoiceId click = sound.startVoice(sound::PButton, AudioChannel::Effects, 1.0f, 1.3f, false);
+  const VoiceId item = sound.startVoice(sound::GetItem, AudioChannel::Effects, 1.0f, 1.0f, false);
+  const VoiceId over = sound.startVoice(sound::PButton, AudioChannel::Effects, 1.0f, 1.0f, false);
+  EXPECT_NE(click, item);
+  sound.setVoiceVolume(item, 0.4f);
+  sound.releaseVoice(over);  // its time passed before the clips came: it never sounds
+  sound.update();
+  EXPECT_EQ(sound.waitingVoiceCount(), 2u);
+  EXPECT_EQ(sound.device()->liveVoiceCount(), 0u);
+
+  gate.set_value();
+  for (int i = 0; i < 2000 && !sound.clipsReady(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(sound.waitingVoiceCount(), 0u);
+  EXPECT_EQ(sound.device()->liveVoiceCount(), 2u);
+  EXPECT_DOUBLE_EQ(sound.clipLength(sound::GetItem), synthesiseSound(sound::GetItem).seconds());
+  sound.stopVoice(click);
+  sound.stopVoice(click);  // twice: ignored
+  EXPECT_EQ(sound.device()->liveVoiceCount(), 1u);
+  const VoiceId late = sound.startVoice(sound::GetItem, AudioChannel::Effects, 1.0f, 1.0f, false);
+  EXPECT_EQ(sound.device()->liveVoiceCount(), 2u);
+  sound.releaseVoice(late);
+  sound.releaseVoice(item);
+  EXPECT_EQ(sound.device()->liveVoiceCount(), 0u);
 }
 
 // OpenAL Soft's wave-file driver records what the device really mixed: a marimba note is heard.
