@@ -443,6 +443,21 @@ TEST_F(Rows32Test, TheHolesCluesOpenTheCoverAndTheLockerAndTheLadderGoesIn) {
   EXPECT_EQ(layerOf("SetLadder"), 0);
 }
 
+// What appears only later (the gear, the cover's underside with its colours, the ladder in the hole) is
+// hidden at the start with everything it holds, so none of it shows before its time.
+TEST_F(Rows32Test, WhatAppearsLaterIsHiddenWithAllItHolds) {
+  start({});
+  for (const char* name : {"Gear5", "HoleCoverOpen", "SetLadder"}) {
+    std::vector<GameObject*> pending{w->find(name)};
+    while (!pending.empty()) {
+      GameObject* o = pending.back();
+      pending.pop_back();
+      EXPECT_EQ(o->layer(), 2) << o->name() << " in " << name;
+      for (GameObject* child : o->children()) pending.push_back(child);
+    }
+  }
+}
+
 // A continued game shows rows 32 to 43 as they were left.
 TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
   start({"C_Push9",     "C_Binoculars", "C_N2Hint",       "C_N2HintBook", "C_Number2",  "C_Ice",

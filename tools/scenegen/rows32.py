@@ -105,6 +105,14 @@ def deeper_close_up(path, parent_path, eye, target, colliders_off, extra=(), rot
     ] + list(extra))
 
 
+def hidden(o):
+    """The object with everything it holds on the hidden layer, as the game hides things."""
+    o["layer"] = HIDDEN_LAYER
+    for child in o.get("children", []):
+        hidden(child)
+    return o
+
+
 def shape_emblem(name, shape, pos, size, col, rot=None):
     return solid(name, shape, pos, size, col, rot=rot)
 
@@ -509,10 +517,10 @@ def wall_hole():
         for c in range(3):
             cells.append(prop("PositionClueCell%d%d" % (r + 1, c + 1), [-0.42 + 0.15 * c, 1.2 - 0.15 * r, 4.43],
                               [0.13, 0.13, 0.01], YELLOW if c == filled else color(0.3, 0.3, 0.3), collider=False))
-    gear = obj("Gear5", pos=[0, 0, -0.05], layer=HIDDEN_LAYER, comps=[box_collider(size=[0.3, 0.3, 0.05])],
+    gear = hidden(obj("Gear5", pos=[0, 0, -0.05], comps=[box_collider(size=[0.3, 0.3, 0.05])],
                children=[solid("Gear5Disc", "cylinder", [0, 0, 0], [0.22, 0.03, 0.22], BRASS, rot=[90, 0, 0])] +
                [solid("Gear5Tooth%d" % k, "box", [0.12 * math.cos(k * math.pi / 4), 0.12 * math.sin(k * math.pi / 4), 0],
-                      [0.05, 0.05, 0.03], BRASS, rot=[0, 0, 45 * k]) for k in range(8)])
+                      [0.05, 0.05, 0.03], BRASS, rot=[0, 0, 45 * k]) for k in range(8)]))
     return [
         obj("HoleCollider", pos=[0, 1.0, 4.47], scale=[1.5, 1.5, 0.04], comps=[
             mesh("box", HOLE), {"type": "MeshCollider", "enabled": False},
@@ -576,13 +584,13 @@ def hole_cover_corner():
     # Taken off, the cover stands against the wall behind the hole with its underside to the room.
     discs = [solid("ColorClue%d" % (i + 1), "cylinder", [-0.39 + 0.26 * i, 0, -0.03], [0.2, 0.02, 0.2],
                    DIAL_COLOURS[c], rot=[90, 0, 0]) for i, c in enumerate(COLOR_ANSWER)]
-    cover_open = obj("HoleCoverOpen", pos=[hx, 0.55, 14.24], layer=HIDDEN_LAYER, children=[
-        prop("HoleCoverOpenPlate", [0, 0, 0], [1.2, 1.05, 0.04], color(0.6, 0.6, 0.62), collider=False)] + discs)
-    ladder_top = obj("SetLadder", pos=LADDER_TOP, layer=HIDDEN_LAYER, children=[
+    cover_open = hidden(obj("HoleCoverOpen", pos=[hx, 0.55, 14.24], children=[
+        prop("HoleCoverOpenPlate", [0, 0, 0], [1.2, 1.05, 0.04], color(0.6, 0.6, 0.62), collider=False)] + discs))
+    ladder_top = hidden(obj("SetLadder", pos=LADDER_TOP, children=[
         prop("SetLadderRailL", [-0.27, 0.4, 0.0], [0.06, 0.8, 0.06], WOOD, collider=False),
         prop("SetLadderRailR", [0.27, 0.4, 0.0], [0.06, 0.8, 0.06], WOOD, collider=False),
         prop("SetLadderRung", [0, 0.5, 0], [0.5, 0.05, 0.05], WOOD, collider=False),
-    ])
+    ]))
     return group("HoleCoverCorner", [cover, cover_open, ladder_top])
 
 
