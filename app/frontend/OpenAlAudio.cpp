@@ -170,25 +170,33 @@ std::unique_ptr<AudioBackend> openSoundDevice() {
 }
 
 BackgroundSoundDevice::BackgroundSoundDevice(ClipMaker makeClips) {
-  std::string error;
-  if (auto openal = OpenAlAudioBackend::openDevice(&error)) {
-    openal_ = openal.get();
-    device_ = std::move(openal);
-    clips_ = std::async(std::launch::async, std::move(makeClips));
-  } else {
-    reportProblem(error + "; playing without sound");
-    device_ = silentDevice();
-  }
+  // Opening the device (probing the sound servers) and making the clips both run beside the window.
+  made_ = std::async(std::launch::async, [makeClips = std::move(makeClips)] {
+    Made made;
+    made.device = OpenAlAudioBackend::openDevice(&made.error);
+    if (made.device) made.clips = makeClips();
+    return made;
+  });
 }
 
 BackgroundSoundDevice::~BackgroundSoundDevice() {
-  if (clips_.valid()) clips_.wait();
+  if (made_.valid()) made_.wait();
+  voices_.clear();
+  device_.reset();  // before the made device, should it never have been taken
 }
 
 bool BackgroundSoundDevice::ready() {
-  if (!clips_.valid()) return true;
-  if (clips_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  openal_->addClips(clips_.get());
+  if (!made_.valid()) return true;
+  if (made_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Made made = made_.get();
+  if (made.device) {
+    made.device->addClips(made.clips);
+    openal_ = made.device.get();
+    device_ = std::move(made.device);
+  } else {
+    reportProblem(made.error + "; playing without sound");
+    device_ = silentDevice();
+  }
   // The voices the game started meanwhile begin now, a few frames late.
   for (auto& [voice, v] : voices_)
     if (v.waiting) {
@@ -235,7 +243,7 @@ void BackgroundSoundDevice::releaseVoice(VoiceId voice) {
 }
 
 double BackgroundSoundDevice::clipLength(std::string_view key) const {
-  if (!clips_.valid()) return device_->clipLength(key);
+  if (device_) return device_->clipLength(key);
   // The sound table knows every length without making the clips.
   for (std::string_view known : synthesisedKeys())
     if (known == key) return synthesisedSeconds(key);

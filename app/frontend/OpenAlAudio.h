@@ -64,10 +64,10 @@ std::unique_ptr<AudioBackend> openSoundDevice();
 // Every clip of the sound table, made on all cores.
 std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds();
 
-// The sound device opened at once, its clips made on other threads while the window starts. Nothing
-// waits for them: clip lengths come from the sound table, and a voice started before they are made
-// waits and begins when they are (checked on every call and by update()). OpenAL is called only
-// from the thread that made the device.
+// The sound device opened and its clips made on other threads while the window starts. Nothing waits
+// for them: clip lengths come from the sound table, and a voice started before they are ready waits
+// and begins when they are (checked on every call and by update()). Without a device the game plays
+// silently, saying so once.
 class BackgroundSoundDevice final : public AudioBackend {
  public:
   using ClipMaker = std::function<std::vector<std::pair<std::string, SynthesisedClip>>()>;
@@ -79,7 +79,7 @@ class BackgroundSoundDevice final : public AudioBackend {
   // Once a frame: starts the waiting voices when the clips are ready.
   void update();
   bool clipsReady() { return ready(); }
-  // The OpenAL device, or nullptr when the game plays silently.
+  // The OpenAL device once ready, or nullptr (not ready, or playing silently).
   const OpenAlAudioBackend* device() const { return openal_; }
   std::size_t waitingVoiceCount() const {
     return static_cast<std::size_t>(
@@ -103,9 +103,14 @@ class BackgroundSoundDevice final : public AudioBackend {
     VoiceId device = kNoVoice;
   };
   bool ready();
-  std::unique_ptr<AudioBackend> device_;
+  struct Made {
+    std::unique_ptr<OpenAlAudioBackend> device;
+    std::string error;
+    std::vector<std::pair<std::string, SynthesisedClip>> clips;
+  };
+  std::unique_ptr<AudioBackend> device_;  // once ready
   OpenAlAudioBackend* openal_ = nullptr;
-  std::future<std::vector<std::pair<std::string, SynthesisedClip>>> clips_;
+  std::future<Made> made_;
   std::map<VoiceId, Voice> voices_;
   VoiceId lastVoice_ = kNoVoice;
 };

@@ -142,6 +142,7 @@ TEST_F(OpenAlTest, TheAudioManagerTimesClipsByTheirSynthesisedLength) {
 // game waiting, and their lengths are known from the start.
 TEST(BackgroundSoundDevice, VoicesStartedBeforeTheClipsAreMadeBeginWhenTheyAre) {
   setenv("ALSOFT_DRIVERS", "null", 1);
+  if (!OpenAlAudioBackend::openDevice(nullptr)) GTEST_SKIP() << "OpenAL has no null device here";
   std::promise<void> gate;
   std::shared_future<void> open = gate.get_future().share();
   BackgroundSoundDevice sound([open] {
@@ -150,10 +151,6 @@ TEST(BackgroundSoundDevice, VoicesStartedBeforeTheClipsAreMadeBeginWhenTheyAre) 
         {std::string(sound::PButton), synthesiseSound(sound::PButton)},
         {std::string(sound::GetItem), synthesiseSound(sound::GetItem)}};
   });
-  if (sound.device() == nullptr) {
-    gate.set_value();
-    GTEST_SKIP() << "OpenAL has no null device here";
-  }
   EXPECT_DOUBLE_EQ(sound.clipLength(sound::Good_Evening_Sunset_Edit),
                    synthesiseSound(sound::Good_Evening_Sunset_Edit).seconds());
   EXPECT_DOUBLE_EQ(sound.clipLength("SE/NoSuchSound"), SilentAudioBackend::kDefaultClipLength);
@@ -166,12 +163,13 @@ TEST(BackgroundSoundDevice, VoicesStartedBeforeTheClipsAreMadeBeginWhenTheyAre) 
   sound.releaseVoice(over);  // its time passed before the clips came: it never sounds
   sound.update();
   EXPECT_EQ(sound.waitingVoiceCount(), 2u);
-  EXPECT_EQ(sound.device()->liveVoiceCount(), 0u);
+  EXPECT_EQ(sound.device(), nullptr);
 
   gate.set_value();
   for (int i = 0; i < 2000 && !sound.clipsReady(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(sound.waitingVoiceCount(), 0u);
+  ASSERT_NE(sound.device(), nullptr);
   EXPECT_EQ(sound.device()->liveVoiceCount(), 2u);
   EXPECT_DOUBLE_EQ(sound.clipLength(sound::GetItem), synthesiseSound(sound::GetItem).seconds());
   sound.stopVoice(click);
