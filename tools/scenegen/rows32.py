@@ -113,7 +113,18 @@ def hidden(o):
     return o
 
 
-def shape_emblem(name, shape, pos, size, col, rot=None):
+# The Number2 symbols, each with its own outline seen face on: a square, a round, an upright pill and a
+# lying bar. Per shape: (size, rotation) on a wall seen looking east, and on a page seen from above.
+SYMBOLS = {
+    "box": (([0.03, 0.1, 0.1], None), ([0.1, 0.03, 0.1], None)),
+    "sphere": (([0.03, 0.11, 0.11], None), ([0.11, 0.03, 0.11], None)),
+    "capsule": (([0.03, 0.15, 0.07], None), ([0.07, 0.15, 0.03], [90, 0, 0])),
+    "cylinder": (([0.05, 0.13, 0.05], [90, 0, 0]), ([0.05, 0.13, 0.05], [0, 0, 90])),
+}
+
+
+def symbol(name, shape, pos, on_page, col=DARK):
+    size, rot = SYMBOLS[shape][1 if on_page else 0]
     return solid(name, shape, pos, size, col, rot=rot)
 
 
@@ -319,7 +330,7 @@ def pictures_corner():
         frames.append(group("N2Picture%d" % (i + 1), [
             prop("N2Picture%dFrame" % (i + 1), [4.17, y, z], [0.02, 0.34, 0.32], WOOD, collider=False),
             prop("N2Picture%dCanvas" % (i + 1), [4.155, y, z], [0.01, 0.3, 0.28], PAPER, collider=False),
-            shape_emblem("N2Picture%dShape" % (i + 1), shape, [4.13, y + 0.05, z + 0.06], [0.03, 0.12, 0.1], DARK),
+            symbol("N2Picture%dShape" % (i + 1), shape, [4.13, y + 0.04, z + 0.06], on_page=False),
             obj("N2Picture%dDigit" % (i + 1), pos=[4.14, y - 0.07, z - 0.07], rot=[0, 90, 0],
                 comps=[label3d(str(digit), 0.14, RED)]),
         ]))
@@ -350,7 +361,7 @@ LID_X = SHELF_X - HALF / 2
 
 
 def hint_book():
-    shapes = [shape_emblem("N2BookShape%d" % (i + 1), shape, [-0.21 + 0.14 * i, 0.04, 0], [0.08, 0.08, 0.08], DARK)
+    shapes = [symbol("N2BookShape%d" % (i + 1), shape, [-0.225 + 0.15 * i, 0.04, 0], on_page=True)
               for i, shape in enumerate(N2_BOOK_ORDER)]
     return obj("N2HintBook", pos=[BOOK_X, 0.99, 14.05], comps=[
         box_collider(size=[0.34, 0.1, 0.26], center=[0, 0.03, 0]),
@@ -461,7 +472,7 @@ def slider_box():
     """The box in its own space (yaw 180: its front at -z faces the room, its +x is the viewer's right):
     x -0.3..0.3, y 0..0.45, z -0.1..0. The slider runs in a groove across the front; the plate Lid5 covers
     it, held by four bolts."""
-    bolts = [solid("Lid5BoltHead%d" % (i + 1), "cylinder", [bx, by, -0.135], [0.05, 0.02, 0.05], METAL,
+    bolts = [solid("Lid5BoltHead%d" % (i + 1), "cylinder", [bx, by, -0.15], [0.06, 0.03, 0.06], DARK,
                    rot=[90, 0, 0]) for i, (bx, by) in enumerate([(-0.25, 0.04), (0.25, 0.04), (-0.25, 0.41),
                                                                  (0.25, 0.41)])]
     return obj("SliderBox", pos=SLIDER_ORIGIN, rot=[0, 180, 0], children=[
