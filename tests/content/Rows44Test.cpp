@@ -309,13 +309,15 @@ TEST_F(Rows44Test, TheFinalPanelWantsTheNumeralsNotThePlaces) {
 }
 
 // What lies behind a closed thing takes no tap until it is opened: a tap where it shows lands on the
-// thing in front. Each case opens its close-up as a player would on floor 4 (by the ladder) or, for the
-// landing doors, on floor 5 above the car.
+// thing in front. Each case opens its close-up as a player would: on floor 4 by the ladder, on floor 5
+// above the car, or in the car at floor 4 (whose doorway must not let the ladder be climbed from a stand
+// in the car, which turns nowhere on the ladder levels).
 struct HiddenCase {
   const char* what;
   std::size_t lastDone;
-  const char* turn;  // the turn button from "roomN", or nullptr
-  std::vector<const char*> open;
+  const char* where;  // the ladder flag, or nullptr for the car
+  int floor;
+  std::vector<const char*> steps;  // turn buttons and taps from the start
   const char* behind;
   const char* inFront;  // what takes a tap on the middle of it instead, or nullptr
 };
@@ -324,14 +326,16 @@ class Rows44Hidden : public Rows44Test, public ::testing::WithParamInterface<Hid
 
 TEST_P(Rows44Hidden, TakesNoTapUntilOpened) {
   const HiddenCase& c = GetParam();
-  const bool aboveTheCar = std::string(c.behind).starts_with("Final");
-  start(c.lastDone, {aboveTheCar ? "floor4to5" : "floor5to4"}, aboveTheCar ? 4 : 5);
-  if (aboveTheCar) {
-    turnLeft();
-    turnLeft();
+  if (c.where != nullptr)
+    start(c.lastDone, {c.where}, c.floor);
+  else
+    start(c.lastDone, {}, c.floor);
+  for (const std::string step : c.steps) {
+    if (step.ends_with("Button"))
+      press(step, 0.4);
+    else
+      tap(step);
   }
-  if (c.turn != nullptr) press(c.turn, 0.4);
-  for (const char* name : c.open) tap(name);
   GameObject* behind = w->find(c.behind);
   const auto point = w->eventSystem().tapPointFor(*behind);
   ASSERT_TRUE(point.has_value());
@@ -349,12 +353,32 @@ TEST_P(Rows44Hidden, TakesNoTapUntilOpened) {
 INSTANTIATE_TEST_SUITE_P(
     Floor4, Rows44Hidden,
     ::testing::Values(
+        HiddenCase{"PictureHidesRedKey",
+                   43,
+                   "floor5to4",
+                   5,
+                   {"PictureSpot", "PictureSpot"},
+                   "RedKey",
+                   "Order6Picture"},
+        HiddenCase{"CoverHidesStreet", 44, "floor5to4", 5, {"LeftButton", "BackWindow"}, "Zoom", nullptr},
         HiddenCase{
-            "PictureHidesRedKey", 43, nullptr, {"PictureSpot", "PictureSpot"}, "RedKey", "Order6Picture"},
-        HiddenCase{"CoverHidesStreet", 44, "LeftButton", {"BackWindow"}, "Zoom", nullptr},
-        HiddenCase{"ShutterHidesCupboard", 46, "RightButton", {"CupboardSpot"}, "Bolt1", "Shutter"},
-        HiddenCase{"PlanksHideNichesLock", 52, "LeftButton", {"NicheSpot"}, "BlockadeNumber", "Blockade"},
-        HiddenCase{"LandingDoorsHideFinalPanel", 54, nullptr, {"5F"}, "FinalButton2", nullptr}),
+            "ShutterHidesCupboard", 46, "floor5to4", 5, {"RightButton", "CupboardSpot"}, "Bolt1", "Shutter"},
+        HiddenCase{"PlanksHideNichesLock",
+                   52,
+                   "floor5to4",
+                   5,
+                   {"LeftButton", "NicheSpot"},
+                   "BlockadeNumber",
+                   "Blockade"},
+        HiddenCase{"LandingDoorsHideFinalPanel",
+                   54,
+                   "floor4to5",
+                   4,
+                   {"LeftButton", "LeftButton", "5F"},
+                   "FinalButton2",
+                   nullptr},
+        HiddenCase{"DoorwayKeepsTheLadderFromTheCar", 54, nullptr, 4, {}, "SetLadder4F", "DoorwayScreen4F"},
+        HiddenCase{"DoorwayKeepsTheHoleFromTheCar", 43, nullptr, 5, {}, "HoleZoom", "DoorwayScreen5F"}),
     [](const ::testing::TestParamInfo<HiddenCase>& param) { return std::string(param.param.what); });
 
 // After a restart mid-way the room is as the player left it: the cover off, the bolts and lids gone, the

@@ -586,10 +586,15 @@ def door_panel(name, x):
 
 
 def landing_doors(floor_number, opened):
+    """The landing door panels, and a screen in the doorway that takes the room view's taps from the car:
+    the ladder and the hole must not be climbed from a stand in the car (the room view keeps its stand's
+    name when the ladder moves the player, and a car stand turns nowhere on the ladder levels)."""
     x = 2.49 if opened else 1.01
-    return group("LandingDoors%dF" % floor_number, [door_panel("doorL%dF" % floor_number, -x),
-                                                      door_panel("doorR%dF" % floor_number, x)],
-                 pos=[0, 0, LANDING_Z])
+    return group("LandingDoors%dF" % floor_number, [
+        door_panel("doorL%dF" % floor_number, -x),
+        door_panel("doorR%dF" % floor_number, x),
+        obj("DoorwayScreen%dF" % floor_number, pos=[0, 1.7, 0.12], comps=[box_collider(size=[4.0, 3.4, 0.02])]),
+    ], pos=[0, 0, LANDING_Z])
 
 
 def final_panel():
