@@ -306,12 +306,12 @@ def ice_box():
 
 
 def ice_box_corner():
-    eye = to_world(ICE_ORIGIN, WEST_FACING_YAW, [0, 1.5, -1.0])
+    eye = to_world(ICE_ORIGIN, WEST_FACING_YAW, [0, 1.65, -1.35])
     return group("IceBoxCorner", [
         zoom_target("IceBoxStand", ICE_CAMERA, center=to_world(ICE_ORIGIN, WEST_FACING_YAW, [0, 0.55, 0]),
                     size=[0.7, 1.1, 1.0]),
         ice_box(),
-        close_up(ICE_CAMERA, eye, to_world(ICE_ORIGIN, WEST_FACING_YAW, [0, 0.82, -0.05]), [ICE_ZOOM]),
+        close_up(ICE_CAMERA, eye, to_world(ICE_ORIGIN, WEST_FACING_YAW, [0, 0.8, 0]), [ICE_ZOOM]),
     ])
 
 
