@@ -27,11 +27,10 @@
                  south wall (right of the doorway, a look at the padlock).
     SetLadder    the ladder goes into the opened hole in the floor ("LadderPoint" in the hole's close-up).
 
-The ladder hole's close-up on floor 5 (`holeCamera` of the room view, with "LadderPoint" and the ladder
-"SetLadder" standing in it) is built here, since rows 40 and 43 happen in it; the floor below it (the
-ladder's lower half "SetLadder1", "SetLadder4F") belongs to the rows that follow and stands under
-HOLE_CENTRE. The right locker ("LockerR" with "DoorR") belongs to the rows that follow too: its place is
-LOCKER_R_PLACE, to the right of the left locker, inside the lockers' close-up "CameraLockers".
+The ladder hole in the floor (its close-up "CameraHole" with "LadderPoint", the room view's `holeCamera`)
+comes with the rows that follow (rows44.py), as does the ladder's part on floor 4 ("SetLadder1"). This
+module lays the position lock's cover over that hole, worked in that close-up, and puts the ladder's top
+("SetLadder") in it. The locker with "DoorR" is on floor 4 (rows44.py); "DoorL" is this floor's locker.
 
 A first-level close-up opens from the room view by a tap on its zoom target, whose collider encloses what
 it shows; the close-up camera switches that collider off while it (or a deeper look into it) is open, so
@@ -616,10 +615,6 @@ DOOR_L = LOCKER_L + "/DoorL"
 COLOR_LOCK = DOOR_L + "/door/ColorLock"
 COLOR_LOCK_CAMERA = DOOR_L + "/door/Camera"
 LOCKER_INSIDE_CAMERA = LOCKER_L + "/Camera"
-# Where the right locker stands: 0.9 to the viewer's right of the left one, the same size.
-LOCKER_R_PLACE = to_world(LOCKER_ORIGIN, WEST_FACING_YAW, [0.9, 0, 0])
-
-
 def color_dial(i):
     name = "ColorDial%d" % (i + 1)
     path = COLOR_LOCK + "/" + name
