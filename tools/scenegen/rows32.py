@@ -1,16 +1,16 @@
 """Rows 32-43 of the puzzle chain: the room of floor 5 (reached once the marimba on floor 3 is played).
 
     Push9        the nine-button box on the table at the east wall ("roomE"): the poster above it shows a
-                 3 x 3 grid whose dark squares are the buttons to leave down. The lid then opens on a tap and
-                 the binoculars lie inside.
+                 3 x 3 grid whose dark squares are the buttons to leave down. The latch on the lid's front
+                 then opens the lid, and the binoculars lie inside.
     Number2      the ice box on the west wall ("roomW") has four digit wheels. The hint book on the open
-                 right half of the bookshelf (north wall, "roomN") shows four shapes in order; the four
-                 framed pictures on the east wall give each shape its digit. Both clues must have been
+                 right half of the bookshelf (north wall, "roomN") shows four symbols in order; the four
+                 framed pictures on the east wall give each symbol its digit. Both clues must have been
                  looked at (the book opened, the pictures looked at closely). The lid then opens by itself
                  and the ice inside can be taken.
     Microwave    the ice goes into the microwave (floor 3, built with the black key's row) and comes out as
                  the worn key.
-    BookshelfLid the worn key opens the locked left half of the bookshelf: the cutter lies inside.
+    BookshelfLid the worn key opens the locked upper left of the bookshelf: the cutter lies inside.
     CBox         the cutter opens the taped cardboard box on the floor at the west wall: the screwdriver.
     Bolt5        the metal box on the south wall ("roomS", left of the doorway) has a plate held by four
                  bolts; the screwdriver undoes them (a look at the bolts, one level deeper).
@@ -18,9 +18,11 @@
                  wall aside: the room view shows the cabinet moving, then the close-up comes back.
     Gear5        the cabinet stood in front of a hole in the north wall; the gear lies in it.
     Position     beside the gear, the hole's back shows three rows of three cells, one filled in each row.
-                 The square cover in the floor between the north and east walls has three tracks with a
-                 knob each: move each knob to its row's filled cell. The cover then comes off.
-    Color        the cover lies upside down beside the opened hole, and its underside shows four colours.
+                 The square cover over the hole in the floor (between the bookshelf and the cabinet) has
+                 three tracks with a knob each: move each knob to its row's filled cell. The cover then
+                 comes off.
+    Color        the cover stands against the wall behind the opened hole, its underside with four colours
+                 turned to the room.
                  The left locker at the west wall is locked by four colour wheels on its door (a look at
                  the door): set them to the cover's colours, left to right. The door then swings open.
     Ladder       inside the locker lies the key "IZ"; it opens the padlock that chains the ladder to the
