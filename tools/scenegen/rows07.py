@@ -233,32 +233,35 @@ def push_box():
 # The second push box's buttons, two rows of three as the unfolded paper draws them (X: pressed).
 PUSH4_PATTERN = ["X.X", ".XX"]
 PUSH4_ANSWER = [ch == "X" for row in PUSH4_PATTERN for ch in row]
+PAPER_Y = 2.82  # high on the wall, so the open lids of the bench's boxes never hide it
 
 
 def tenkaizu():
     """The folded paper pinned to the wall above the bench; a tap unfolds it into the second push box's
     net: its lid with the buttons to press filled in. A tap on the open sheet folds it again."""
     switch = dict(subCamera=BENCH_CAMERA, A=BENCH + "/Tenkaizu", B=BENCH + "/P4Hint")
-    folded = obj("Tenkaizu", pos=[-1.35, 1.75, 14.27], comps=[
+    folded = obj("Tenkaizu", pos=[-1.35, PAPER_Y, 14.27], comps=[
         box_collider(size=[0.4, 0.4, 0.04]), behaviour("SwitchObject", **switch)], children=[
         part("TenkaizuSheet", [0, 0, 0], [0.32, 0.32, 0.01], PAPER),
         part("TenkaizuPin", [0, 0.12, -0.01], [0.04, 0.04, 0.02], RED, shape="sphere"),
         text_label("TenkaizuMark", "?", [0, -0.06, -0.01], 0.16, INK),
     ])
     cells = []
-    # The net: the lid in the middle with the four sides around it.
+    # The net: the lid in the middle with the four sides around it, drawn large enough to read from the
+    # bench's close-up.
+    k = 1.8
     for i, (cx, cy) in enumerate([(0, 0.22), (-0.33, 0), (0.33, 0), (0, -0.22)]):
-        cells.append(part("P4HintSide%d" % i, [cx, cy, -0.006], [0.3, 0.14 if cx == 0 else 0.3, 0.004],
+        cells.append(part("P4HintSide%d" % i, [k * cx, k * cy, -0.006], [k * 0.3, k * (0.14 if cx == 0 else 0.3), 0.004],
                           color(0.85, 0.85, 0.8)))
-    cells.append(part("P4HintLid", [0, 0, -0.008], [0.36, 0.3, 0.004], color(0.75, 0.78, 0.8)))
+    cells.append(part("P4HintLid", [0, 0, -0.008], [k * 0.36, k * 0.3, 0.004], color(0.75, 0.78, 0.8)))
     for r, row in enumerate(PUSH4_PATTERN):
         for c, ch in enumerate(row):
-            cells.append(part("P4HintButton%d" % (r * 3 + c), [-0.1 + 0.1 * c, 0.055 - 0.11 * r, -0.012],
-                              [0.07, 0.07, 0.005], INK if ch == "X" else WHITE, shape="sphere"))
-    sheet = obj("P4Hint", pos=[-1.35, 1.72, 14.22], active=False, comps=[
-        box_collider(size=[1.0, 0.7, 0.04]), behaviour("SwitchObject", **switch)], children=[
-        part("P4HintSheet", [0, 0, 0], [0.96, 0.66, 0.01], PAPER),
-        text_label("P4HintTitle", "LID", [0, 0.09, -0.012], 0.05, INK),
+            cells.append(part("P4HintButton%d" % (r * 3 + c), [k * (-0.1 + 0.1 * c), k * (0.04 - 0.1 * r), -0.012],
+                              [k * 0.075, k * 0.075, 0.005], INK if ch == "X" else WHITE, shape="sphere"))
+    sheet = obj("P4Hint", pos=[-1.35, PAPER_Y, 14.22], active=False, comps=[
+        box_collider(size=[1.5, 0.96, 0.04]), behaviour("SwitchObject", **switch)], children=[
+        part("P4HintSheet", [0, 0, 0], [1.46, 0.92, 0.01], PAPER),
+        text_label("P4HintTitle", "LID", [0, k * 0.095 - 0.03, -0.012], 0.07, INK),
     ] + cells)
     return [folded, sheet]
 
@@ -271,7 +274,7 @@ def bench_corner():
         group("BenchLegs", legs),
         blue_chest(), push_box(),
     ] + tenkaizu() + [
-        room_spot("BenchZoom", BENCH_CAMERA, [-0.97, 1.28, NORTH_SPOTS], [1.66, 1.44, 0.05]),
+        room_spot("BenchZoom", BENCH_CAMERA, [-0.97, 1.58, NORTH_SPOTS], [1.66, 2.04, 0.05]),
         level1("CameraBench", BENCH, [-1.3, 1.6, 9.75], look_at([-1.3, 1.6, 9.75], [-1.3, 1.3, 13.5]),
                comps=[behaviour("OnEnableCollider", OnOff=[BENCH + "/BenchZoom"])]),
         level2("CameraBlueChest", BENCH, BENCH_CAMERA, [-1.9, 2.2, 12.4], look_at([-1.9, 2.2, 12.4], [-1.9, 1.1, 13.72]),
@@ -543,12 +546,12 @@ FIRST_WEEKDAY = 2  # the 1st falls in the third column
 def calendar_page(prefix, rot_face, outward):
     """A month page in a wall's plane; `outward(right, up, out)` places a point as the viewer sees it."""
     pieces = [part(prefix + "Page", outward(0, 0, 0), [0.5, 0.66, 0.01], PAPER, rot=rot_face[1]),
-              text_label(prefix + "Month", MONTH, outward(0, 0.22, 0.01), 0.07, RED, rot=rot_face[0])]
+              text_label(prefix + "Month", MONTH, outward(0, 0.22, 0.02), 0.07, RED, rot=rot_face[0])]
     for day in range(1, DAYS + 1):
         cell = FIRST_WEEKDAY + day - 1
         col, row = cell % 7, cell // 7
         pieces.append(text_label(prefix + "Day%d" % day, str(day),
-                                 outward(-0.195 + 0.065 * col, 0.12 - 0.075 * row - 0.015, 0.01), 0.04, INK,
+                                 outward(-0.195 + 0.065 * col, 0.12 - 0.075 * row - 0.015, 0.02), 0.04, INK,
                                  rot=rot_face[0]))
     return pieces
 
@@ -603,7 +606,7 @@ def o2_clock_face(prefix):
         part(prefix + "Rim", [0, 0, 0.03], [1.0, 0.04, 1.0], color(0.35, 0.25, 0.15), rot=[90, 0, 0], shape="cylinder"),
         part(prefix + "Face", [0, 0, 0], [0.9, 0.04, 0.9], PAPER, rot=[90, 0, 0], shape="cylinder"),
     ] + [text_label(prefix + "Mark%d" % h, str(h), [0.36 * math.sin(math.radians(30 * h)),
-                                                    0.36 * math.cos(math.radians(30 * h)) - 0.025, -0.03], 0.07, INK)
+                                                    0.36 * math.cos(math.radians(30 * h)) - 0.025, -0.07], 0.07, INK)
          for h in (12, 3, 6, 9)]
 
 
@@ -680,13 +683,14 @@ def placed_calendar():
 
 def bl_circle():
     """What the black light shows on the placed calendar: three days ringed and numbered in order."""
-    at = west([HOOK_POS[0] + 0.01, HOOK_POS[1], HOOK_POS[2]])
+    at = west(HOOK_POS)
     marks = []
     for order, day in enumerate(NUMBER_ANSWER, start=1):
         right, up = day_spot(day)
-        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.005), [0.058, 0.004, 0.058], UV,
+        # A violet disc behind the day's number (between the page and the print).
+        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.011), [0.058, 0.004, 0.058], UV,
                           rot=[0, 0, 90], shape="cylinder"))
-        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.03, up + 0.025, 0.012), 0.03, UV,
+        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.03, up + 0.025, 0.02), 0.03, UV,
                                 rot=FACING_WEST_VIEWER))
     return hidden(group("BLCircle", marks))
 
@@ -706,10 +710,14 @@ def black_light_device():
             box_collider(size=[0.3, 0.5, 0.3], center=[0.05, -0.15, 0.05]),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom")),
         ], children=[part("LampHeadShade", [0, 0, 0], [0.22, 0.12, 0.16], color(0.3, 0.2, 0.45))]),
-        hidden(part("BlackLight", [-0.12, 0.72, -0.3], [0.16, 0.55, 0.16], UV_GLOW, rot=[55, 0, 0],
-                    shape="cylinder")),
+        # The glow: the bulb lit violet and a faint beam up towards the hook.
+        hidden(group("BlackLight", [
+            part("BlackLightBulb", [-0.06, 0.53, -0.12], [0.09, 0.09, 0.09], UV, shape="sphere"),
+            part("BlackLightBeam", [-0.09, 0.68, -0.24], [0.06, 0.13, 0.06], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
+        ])),
         obj("BatteryCase", pos=[0.04, 0.09, 0.0], comps=[box_collider(size=[0.2, 0.12, 0.24])], children=[
-            part("BatteryCaseLid", [0, 0, 0], [0.18, 0.06, 0.22], color(0.2, 0.2, 0.22)),
+            part("BatteryCaseLid", [0, 0, 0], [0.18, 0.06, 0.22], color(0.78, 0.78, 0.72)),
+            text_label("BatteryCaseMark", "+ -", [0, 0.032, 0.03], 0.05, INK, rot=[90, 270, 0]),
             hidden(part("SetBattery1", [0.0, 0.04, -0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
                         rot=[0, 0, 90], shape="cylinder")),
             hidden(part("SetBattery2", [0.0, 0.04, 0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
