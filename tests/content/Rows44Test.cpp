@@ -108,10 +108,27 @@ class Rows44Test : public ::testing::Test {
   Vec3 cameraLocal() { return w->find("Main Camera")->localPosition(); }
 
   std::string text(const std::string& path) { return at(path).getComponent<TextMesh>()->text(); }
-  // Turns each dial forward from 0 to its digit.
-  void dial(const std::string& prefix, const std::vector<int>& digits) {
+  // The objects `prefix`N (N = first to first + 3) as the camera at `cameraPath` shows them, from the left.
+  std::vector<std::string> leftToRight(const std::string& prefix, const std::string& cameraPath,
+                                       int first = 1) {
+    const Camera* camera = at(cameraPath).getComponent<Camera>();
+    std::vector<std::pair<float, std::string>> placed;
+    for (int i = first; i < first + 4; ++i) {
+      const std::string name = prefix + std::to_string(i);
+      const auto p = camera->worldToScreenPoint(at(name).position());
+      if (!p) throw std::runtime_error(name + " is behind " + cameraPath);
+      placed.emplace_back(p->x, name);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> names;
+    for (const auto& [x, name] : placed) names.push_back(name);
+    return names;
+  }
+  // Turns the dials, from the left as the lock's close-up shows them, forward from 0 to the digits.
+  void dial(const std::string& prefix, const std::string& cameraPath, const std::vector<int>& digits) {
+    const std::vector<std::string> dials = leftToRight(prefix, cameraPath);
     for (std::size_t i = 0; i < digits.size(); ++i)
-      for (int k = 0; k < digits[i]; ++k) tap(prefix + std::to_string(i + 1), 0.05);
+      for (int k = 0; k < digits[i]; ++k) tap(dials[i], 0.05);
   }
   static std::vector<int> digitsOf(const std::string& s) {
     std::vector<int> out;
@@ -169,8 +186,9 @@ TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
   EXPECT_TRUE(w.save().C_N3Hint);
   EXPECT_TRUE(active(std::string(kFloor4) + "WindowView/Zoom/Camera"));
   std::string sign;
-  for (int i = 0; i < 4; ++i)
-    sign += text(std::string(kFloor4) + "WindowView/FarSignDigit" + std::to_string(i));
+  for (const std::string& digit :
+       leftToRight("FarSignDigit", std::string(kFloor4) + "WindowView/Zoom/Camera", 0))
+    sign += text(digit);
   back();
   back();
 
@@ -178,7 +196,7 @@ TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
   turnLeft();
   turnLeft();
   tap("ShutterLockSpot");
-  dial("ShutterDial", digitsOf(sign));
+  dial("ShutterDial", std::string(kFloor4) + "CameraShutterLock", digitsOf(sign));
   EXPECT_TRUE(w.save().C_Number3);
   w.seconds(5.5);
   EXPECT_TRUE(active("Main Camera"));
@@ -229,7 +247,7 @@ TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
   tap("Blockade");
   EXPECT_TRUE(w.save().C_Blockade);
   tap("BlockadeNumber");
-  dial("BlockadeDial", plaque);
+  dial("BlockadeDial", std::string(kFloor4) + "Niche/BlockadeNumber/Camera", plaque);
   EXPECT_TRUE(w.save().C_Number);
   w.seconds(1.5);
   EXPECT_EQ(at(std::string(kFloor4) + "Niche/BlockadeNumber/Lamp4F").layer(), 0);
