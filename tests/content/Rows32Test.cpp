@@ -443,6 +443,19 @@ TEST_F(Rows32Test, TheHolesCluesOpenTheCoverAndTheLockerAndTheLadderGoesIn) {
   EXPECT_EQ(layerOf("SetLadder"), 0);
 }
 
+// The ladder does not go into the hole while the cover is on it, even carried and selected.
+TEST_F(Rows32Test, TheLadderWaitsForTheCoverToComeOff) {
+  start({"C_Gear5", "item_Gear5", "C_Slider", "C_KeyIZ", "C_Ladder", "item_Ladder"});
+  walkIn();
+  open("HoleZoom");
+  ASSERT_TRUE(showing("CameraHole"));
+  select(3);
+  w.tap("LadderPoint");
+  EXPECT_FALSE(w.save().C_SetLadder);
+  EXPECT_TRUE(w.save().item_Ladder);
+  EXPECT_EQ(layerOf("SetLadder"), 2);
+}
+
 // What appears only later (the gear, the cover's underside with its colours, the ladder in the hole) is
 // hidden at the start with everything it holds, so none of it shows before its time.
 TEST_F(Rows32Test, WhatAppearsLaterIsHiddenWithAllItHolds) {
