@@ -1,6 +1,5 @@
-// A player's progress outlives the process: the real game plays the walkthrough's first segment (the key
-// card found and put into the reader), the process ends, a new one starts on the same data directory,
-// and Continue finds the car as it was left.
+// A player's progress outlives the process: the real game plays segments of the walkthrough, the
+// process ends, a new one starts on the same data directory, and Continue finds the game as it was left.
 #include <gtest/gtest.h>
 
 #include <fstream>

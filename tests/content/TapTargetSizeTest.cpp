@@ -5,7 +5,8 @@
 // floor (and on the ladder levels), a grid of screen points that reach the 3D view (no user-interface
 // element over them, the main camera on top) is cast into the scene with the tap ray; the points that
 // land on a target give its reachable extent on the screen, measured again on a finer grid when it is
-// near the limit. Each target counts at the stand that shows it biggest.
+// near the limit (and found by its middle when it is too small for the grid). Each target counts at the
+// stand that shows it biggest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "app/game/RegisterBehaviours.h"
 #include "exploration/CameraController.h"
 #include "platform/Camera.h"
+#include "platform/Collider.h"
 #include "platform/EventSystem.h"
 #include "platform/Physics.h"
 #include "support/TestWorld.h"
@@ -26,7 +28,7 @@ namespace ff {
 namespace {
 
 constexpr float kThumb = 126.0f;
-constexpr int kStep = 16;     // pixels between sample points; extents are counted to the next point
+constexpr int kStep = 20;     // pixels between sample points; extents are counted to the next point
 constexpr int kFineStep = 4;  // near the limit, the target's own area is sampled again this finely
 
 // The room view's own tap table: these react without a tap binding of their own.
@@ -131,6 +133,15 @@ TEST_F(TapTargetSize, EveryTargetOfTheRoomViewTakesAThumb) {
     std::map<const GameObject*, Extent> seen;
     for (const Vec2& p : points)
       if (const GameObject* o = objectAt(p); o != nullptr && isTapTarget(*o)) seen[o].add(p.x, p.y);
+    // A target too small for the grid to land on: where its middle shows, it is there all the same.
+    for (const Collider* collider : w->colliders()) {
+      const GameObject& o = collider->gameObject();
+      if (seen.count(&o) != 0 || !isTapTarget(o)) continue;
+      const auto screen = camera->worldToScreenPoint(collider->worldCenter());
+      if (!screen || screen->z < camera->nearClip) continue;
+      const Vec2 p{screen->x, screen->y};
+      if (camera->pixelRect().contains(p) && reachable(p) && objectAt(p) == &o) seen[&o].add(p.x, p.y);
+    }
     for (const auto& [object, extent] : seen) {
       float size = extent.smallerSide(kStep);
       Best& b = best[object->name()];
