@@ -238,7 +238,7 @@ TEST_F(RealScenes, EveryNameTheTapTablesLookUpIsInTheBuilding) {
 }
 
 // In the room view the floor buttons are out of reach: a tap where one shows opens the panel's close-up,
-// and only there does it ride.
+// and only there does it ride, unless the melody is playing.
 TEST_F(RealScenes, TheFloorButtonsRideOnlyFromTheirCloseUp) {
   w.save().C_KeyCard = true;
   w.save().C_SetKeyCard = true;
@@ -250,6 +250,14 @@ TEST_F(RealScenes, TheFloorButtonsRideOnlyFromTheirCloseUp) {
   w.seconds(0.5);
   EXPECT_EQ(w.save().floorNumber, 1);
   ASSERT_TRUE(w->find("CameraElevatorButtons")->activeInHierarchy());
+  // While the melody plays, the block panel takes the taps.
+  w.tap("MelodyButtonFace");
+  EXPECT_TRUE(w.save().C_OrderHint);
+  w.seconds(0.5);
+  w.tap("FloorButton2Face");
+  w.seconds(1.0);
+  EXPECT_EQ(w.save().floorNumber, 1);
+  w.seconds(4.0);
   w.tap("FloorButton2Face");
   w.seconds(1.0);
   EXPECT_EQ(w.save().floorNumber, 2);
