@@ -190,8 +190,9 @@ struct Renderer::Impl {
   // The offscreen target.
   // Multisampled: colour in a renderbuffer, resolved into `shownTexture`; otherwise drawn straight into it.
   GLuint targetFbo = 0, targetColor = 0, targetDepth = 0;
-  GLuint resolveFbo = 0;
-  GLuint shownTexture = 0;  // what is copied to the window, as a textured quad
+  GLuint resolveFbo = 0, resolveDepth = 0;  // depth for the camera views inside pictures
+  GLuint drawFbo = 0;                       // the target being drawn into
+  GLuint shownTexture = 0;                  // what is copied to the window, as a textured quad
   int targetWidth = 0, targetHeight = 0, targetSamples = -1;
   GLint maxSamples = 0;
 
@@ -484,7 +485,7 @@ struct Renderer::Impl {
       flush();
       pixelScale = savedScale;
       flatScreen = savedScreen;
-      glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
       glDeleteFramebuffers(1, &fbo);
       glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
       glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
@@ -620,7 +621,8 @@ struct Renderer::Impl {
     }
     if (resolveFbo) {
       glDeleteFramebuffers(1, &resolveFbo);
-      resolveFbo = 0;
+      glDeleteRenderbuffers(1, &resolveDepth);
+      resolveFbo = resolveDepth = 0;
     }
     targetWidth = width;
     targetHeight = height;
@@ -649,6 +651,10 @@ struct Renderer::Impl {
       glGenFramebuffers(1, &resolveFbo);
       glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shownTexture, 0);
+      glGenRenderbuffers(1, &resolveDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
     }
   }
 
@@ -796,6 +802,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.pixelScale = static_cast<float>(targetW) / screen.x;
 
   glBindFramebuffer(GL_FRAMEBUFFER, r.targetFbo);
+  r.drawFbo = r.targetFbo;
   glViewport(0, 0, targetW, targetH);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -807,6 +814,15 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
 
+  // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
+  // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
+  if (r.resolveFbo != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.targetFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.resolveFbo);
+    glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, targetW, targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, r.resolveFbo);
+    r.drawFbo = r.resolveFbo;
+  }
   glViewport(0, 0, targetW, targetH);
   r.beginFlat(screen);
   for (const UiItem& item : list.ui) {
@@ -828,11 +844,6 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   if (ads) r.adOverlay(*ads, screen);
   r.flush();
 
-  if (r.resolveFbo != 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.targetFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.resolveFbo);
-    glBlitFramebuffer(0, 0, targetW, targetH, 0, 0, targetW, targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
   r.showTarget(width, height);
   if (std::getenv("FF_GL_DEBUG")) std::fprintf(stderr, "GL error after frame: 0x%x\n", glGetError());
 }
