@@ -386,6 +386,32 @@ TEST_F(Rows07Test, AfterARestartTheHandStaysOnAndTheArrowsStillTurnIt) {
   EXPECT_TRUE(w.save().C_Order2);
 }
 
+// Hanging the calendar before the lamp is lit works too: the hung calendar then looks at the lamp, and
+// switching it on with both batteries in shows the rings at once.
+TEST_F(Rows07Test, TheCalendarCanHangBeforeTheLampIsLit) {
+  start({"C_Trowel", "C_Soil", "C_BlueKey", "C_BLock", "C_Push", "C_Scissors", "C_Push4", "C_Battery1",
+         "O2Hint", "C_Rotation", "C_Choushin", "C_SetChoushin", "C_Order2", "C_Battery2", "item_Battery1",
+         "item_Battery2", "C_Calendar", "item_Calendar"});
+  open("2F");
+  turn("LeftButton");
+  open("LampWallZoom");
+  open("SetCalendar");
+  select(2);
+  w.tap("SetCalendar");
+  ASSERT_TRUE(w.save().C_SetCalendar);
+  EXPECT_EQ(layer("BLCircle"), 2);
+  open("SetCalendar");
+  ASSERT_TRUE(named("SetCalendar").find("Camera")->activeSelf());
+  for (int battery = 0; battery < 2; ++battery) {
+    select(3);
+    w.tap("BatteryCase");
+  }
+  w.tap("SwitchOff");
+  EXPECT_TRUE(w.save().C_BlackLightOn);
+  EXPECT_EQ(layer("BlackLight"), 0);
+  EXPECT_EQ(layer("BLCircle"), 0);
+}
+
 // The clock's arrows come only with its long hand: turning an empty clock would open it on the battery
 // and leave the hand with nowhere to go.
 TEST_F(Rows07Test, TheEmptyClocksArrowsWaitForTheHand) {
