@@ -217,7 +217,7 @@ def picture():
         solid("PictureFrameBottom", "box", [0, -h / 2 - 0.03, 0], [w + 0.12, 0.06, 0.06], WOOD),
         solid("PictureFrameLeft", "box", [-w / 2 - 0.03, 0, 0], [0.06, h, 0.06], WOOD),
         solid("PictureFrameRight", "box", [w / 2 + 0.03, 0, 0], [0.06, h, 0.06], WOOD),
-        solid("PictureHill", "sphere", [-0.2, -0.45, -0.02], [1.0, 0.5, 0.01], GREEN),
+        solid("PictureHill", "sphere", [-0.2, -0.3, -0.02], [0.8, 0.35, 0.01], GREEN),
         solid("PictureSun", "sphere", [0.35, 0.25, -0.02], [0.18, 0.18, 0.01], YELLOW),
     ]
     return obj("Order6Picture", pos=PICTURE_CENTER, comps=[
@@ -247,7 +247,7 @@ def picture_wall():
         picture(),
         spot("PictureSpot", [x, y, 13.95], [1.7, 1.4, 0.7], PICTURE_WALL_CAMERA, spot_calls),
         close_up(PICTURE_WALL_CAMERA, [x, y - 0.4, 10.8], 0, LOOK_NORTH),
-        deeper_close_up(PICTURE_CAMERA, PICTURE_WALL_CAMERA, [x, y, 12.0], 0, LOOK_NORTH, off=[PICTURE_SPOT]),
+        deeper_close_up(PICTURE_CAMERA, PICTURE_WALL_CAMERA, [x, y - 0.1, 11.7], 0, LOOK_NORTH, off=[PICTURE_SPOT]),
     ])
 
 
@@ -390,7 +390,7 @@ def bolted_case(n, center, size, deeper):
             solid("Bolt%dHead" % n, "cylinder", [0, 0, 0], [0.09, 0.03, 0.09], BRASS, rot=[0, 0, 90]),
             solid("Bolt%dSlot" % n, "box", [-0.016, 0, 0], [0.005, 0.06, 0.012], BLACK),
         ]),
-        label("GearCase%dMark" % n, str(n), [front - 0.02, cy - sy * 0.3 - 0.03, cz], 0.07, WHITE, READ_EAST_WALL),
+        label("GearCase%dMark" % n, str(n), [front - 0.05, cy - sy * 0.3 - 0.03, cz], 0.07, WHITE, READ_EAST_WALL),
     ]
     if deeper is None:
         return parts_
@@ -438,9 +438,9 @@ def cupboard():
     return group("Cupboard", shell + plaque + [gear4] + bolted_case(1, *CASE1, deeper=None) + case2 + case3 + [
         spot("CupboardSpot", [3.825, 1.6, z], [0.75, 2.9, 1.5], CUPBOARD_CAMERA),
         close_up(CUPBOARD_CAMERA, [0.1, 1.23, z], 0, LOOK_EAST, off=[CUPBOARD_SPOT]),
-        deeper_close_up(CASE2_CAMERA, CUPBOARD_CAMERA, [cx2 - 1.1, cy2, cz2], 0, LOOK_EAST,
+        deeper_close_up(CASE2_CAMERA, CUPBOARD_CAMERA, [cx2 - 1.45, cy2 - 0.12, cz2], 0, LOOK_EAST,
                         off=[CUPBOARD_SPOT, CUPBOARD + "/GearCase2"]),
-        deeper_close_up(CASE3_CAMERA, CUPBOARD_CAMERA, [cx3 - 1.1, cy3, cz3], 0, LOOK_EAST,
+        deeper_close_up(CASE3_CAMERA, CUPBOARD_CAMERA, [cx3 - 1.45, cy3 - 0.12, cz3], 0, LOOK_EAST,
                         off=[CUPBOARD_SPOT, CUPBOARD + "/GearCase3"]),
     ])
 
@@ -515,7 +515,7 @@ def locker():
             solid("DoorRLeaf", "box", [-DOOR_W / 2, 0, 0.01], [DOOR_W - 0.02, 2.14, 0.03], METAL),
             solid("DoorRHandle", "box", [-DOOR_W + 0.08, 0, -0.03], [0.03, 0.2, 0.03], IRON_DARK),
             gear_train(),
-            deeper_close_up(GEAR_CAMERA, LOCKER_CAMERA, [-0.3, 0.1, -1.35], 0, LOOK_NORTH,
+            deeper_close_up(GEAR_CAMERA, LOCKER_CAMERA, [-0.3, 0.0, -2.15], 0, LOOK_NORTH,
                             off=[LOCKER_SPOT, LOCKER_DOOR]),
         ]),
     ])
