@@ -131,19 +131,20 @@ def gear_shape(name, pos, diameter, col=GEAR_GREY, facing="z", layer=None, comps
 
 
 def dial_row(prefix, dial_class, panel_path, camera_path, base_path, centers, size, text_rot, digit_size):
-    """Digit dials: each a collider with its digit label in front; the dial's tap turns it on."""
+    """Digit dials: each a collider of the given size, its face, and its digit label in front (label_pos is
+    the label's offset from the dial's middle); the dial's tap turns it on."""
     dials = []
     for i, (pos, label_pos) in enumerate(centers):
         name = "%s%d" % (prefix, i + 1)
         path = base_path + "/" + name
         dials.append(obj(name, pos=pos, comps=[
-            mesh("box", WHITE), box_collider(),
+            box_collider(size=size),
             behaviour(dial_class, subCamera=camera_path, numberText=path + "/" + name + "Digit", Collider=path,
                       Panel=panel_path),
             tap(call(None, dial_class + ".ChangeNumber")),
-        ], scale=size, children=[
-            obj(name + "Digit", pos=label_pos, rot=text_rot, scale=[1 / s for s in size],
-                comps=[label3d("0", digit_size, BLACK)]),
+        ], children=[
+            solid(name + "Face", "box", [0, 0, 0], size, WHITE),
+            obj(name + "Digit", pos=label_pos, rot=text_rot, comps=[label3d("0", digit_size, BLACK)]),
         ]))
     return dials
 
@@ -358,7 +359,7 @@ def shutter():
 def shutter_lock():
     """Four digit dials on a plate beside the shutter; the binoculars' sign is the code."""
     dials = dial_row("ShutterDial", "BoxFormNDial3", SHUTTER_LOCK, SHUTTER_LOCK_CAMERA, SHUTTER_LOCK,
-                     [([-0.06, 0, 0.27 - 0.18 * i], [-0.6, -0.25, 0]) for i in range(4)],
+                     [([-0.06, 0, 0.27 - 0.18 * i], [-0.025, -0.035, 0]) for i in range(4)],
                      [0.04, 0.2, 0.14], READ_EAST_WALL, 0.1)
     return obj("ShutterLock", pos=[4.12, 1.5, SHUTTER_LOCK_Z], comps=[
         behaviour("BoxFormNPanel3", correctAnswer=SIGN_CODE, numberDials=[SHUTTER_LOCK + "/ShutterDial%d" % (i + 1)
@@ -544,7 +545,7 @@ def niche():
     nails = [solid("BlockadeNail%d" % k, "cylinder", [-0.025, -0.35 + 0.35 * (k // 2), (-0.5 if k % 2 else 0.5)],
                    [0.03, 0.01, 0.03], METAL, rot=[0, 0, 90]) for k in range(6)]
     dials = dial_row("BlockadeDial", "BoxFormNDial", NUMBER_LOCK, NUMBER_LOCK_CAMERA, NUMBER_LOCK,
-                     [([0.12, -0.02, -0.165 + 0.11 * i], [0.6, -0.25, 0]) for i in range(4)],
+                     [([0.12, -0.02, -0.165 + 0.11 * i], [0.025, -0.025, 0]) for i in range(4)],
                      [0.04, 0.14, 0.09], READ_WEST_WALL, 0.07)
     lock = obj("BlockadeNumber", pos=[-3.98, 0.8, z], comps=[
         box_collider(size=[0.3, 0.45, 0.6], center=[0.05, 0, 0]),
