@@ -87,12 +87,13 @@ def zoom_target(name, close_up_path, center, size, children=(), extra_calls=()):
                             tap(call(None, "ZoomCameraObj.Zoom"), *extra_calls)], children=children)
 
 
-def close_up(path, eye, target, colliders_off, extra=()):
-    """A first-level close-up camera; inactive until its zoom opens it."""
+def close_up(path, eye, target, colliders_off, extra=(), colliders_on=()):
+    """A first-level close-up camera; inactive until its zoom opens it. `colliders_on` take taps only
+    while it shows (small parts the room view could otherwise catch a sliver of)."""
     return obj(path.split("/")[-1], pos=eye, rot=look_at(eye, target), active=False, comps=[
         camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
         behaviour("SubCameraController", subcamera=path, subcameraRay=path),
-        behaviour("OnEnableCollider", OnOff=list(colliders_off)),
+        behaviour("OnEnableCollider", OnOff=list(colliders_off), OnOn=list(colliders_on) or None),
     ] + list(extra))
 
 
@@ -181,7 +182,7 @@ def push9_box():
     lid = obj("Push9Lid", pos=[0, 0.0, -0.1], comps=[box_collider(size=[0.8, 0.04, 0.4], center=[0, 0.02, 0.3])],
               children=[prop("Push9LidPlate", [0, 0.02, 0.3], [0.8, 0.03, 0.4], color(0.55, 0.57, 0.6),
                              collider=False)])
-    latch = obj("Push9Latch", pos=[0, 0.03, 0.44], comps=[box_collider(size=[0.36, 0.06, 0.14]),
+    latch = obj("Push9Latch", pos=[0, 0.03, 0.44], comps=[box_collider(size=[0.36, 0.06, 0.14], enabled=False),
                                                           tap(call(PUSH9_BOX, "BoxFormPPanel9.Open"))],
                 children=[prop("Push9LatchPlate", [0, 0, 0], [0.3, 0.04, 0.1], DARK, collider=False)])
     binoculars = obj("Binoculars", pos=[0, -0.33, 0.15], comps=[box_collider(size=[0.34, 0.16, 0.22])], children=[
@@ -224,7 +225,7 @@ def push9_corner():
         push9_box(),
         push9_poster(),
         zoom_target("Push9PosterSpot", POSTER_CAMERA, center=[4.1, 2.45, 9.6], size=[0.1, 1.15, 1.15]),
-        close_up(PUSH9_CAMERA, eye, [3.5, 0.95, 9.6], [PUSH9_ZOOM]),
+        close_up(PUSH9_CAMERA, eye, [3.5, 0.95, 9.6], [PUSH9_ZOOM], colliders_on=[PUSH9_BOX + "/Push9Latch"]),
         close_up(POSTER_CAMERA, [2.3, 2.45, 9.6], [4.18, 2.45, 9.6], [POSTER_ZOOM]),
     ])
 
