@@ -377,7 +377,7 @@ int runWindowedScript(const GameOptions& options, std::istream& script, std::ost
   reportFirstFrame();
   Uint64 frameStart = SDL_GetPerformanceCounter();
   ScriptDisplay display;
-  // The script's input is the only input: the player's pointer and keys wait until it ends.
+  // The script's input is the only input: the player's pointer and keys are ignored while it plays.
   display.frameStepped = [&] {
     if (!window.pollEvents(false)) return false;
     window.draw();
