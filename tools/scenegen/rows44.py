@@ -56,7 +56,6 @@ BRASS = color(0.8, 0.65, 0.25)
 GEAR_GREY = color(0.6, 0.6, 0.55)
 PLANK = color(0.6, 0.45, 0.28)
 SKY = color(0.6, 0.8, 0.95)
-GLASS = color(0.75, 0.88, 0.95, 0.35)
 LAMP_GREEN = color(0.2, 0.9, 0.3)
 SHAFT = color(0.2, 0.2, 0.22)
 
@@ -260,7 +259,6 @@ WINDOW_CAMERA = F4 + "/CameraWindow"
 WINDOW_ZOOM = F4 + "/WindowView/Zoom"
 BINOCULARS_CAMERA = WINDOW_ZOOM + "/Camera"
 WINDOW_CENTER = [-4.12, 2.6, 8.91]
-SIGN_X = -70.0  # the far sign across the street
 
 
 def back_window():
@@ -274,7 +272,9 @@ def back_window():
         solid("BackWindowFrameTop", "box", [0.02, 0.72, 0], [0.08, 0.06, 1.3], WOOD),
         solid("BackWindowFrameLeft", "box", [0.02, 0, -0.65], [0.08, 1.5, 0.06], WOOD),
         solid("BackWindowFrameRight", "box", [0.02, 0, 0.65], [0.08, 1.5, 0.06], WOOD),
-        solid("BackWindowGlass", "box", [-0.02, 0, 0], [0.01, 1.4, 1.24], GLASS),
+        # Glazing bars only: the street must show through.
+        solid("BackWindowBarV", "box", [0.0, 0, 0], [0.03, 1.4, 0.03], WOOD),
+        solid("BackWindowBarH", "box", [0.0, 0.2, 0], [0.03, 0.03, 1.24], WOOD),
     ])
 
 
@@ -307,18 +307,24 @@ def red_lock():
 
 
 def window_view():
-    """Beyond the glass: the street and, far away, the sign with the shutter code. "Zoom" takes the tap
-    through the open window; its child "Camera" is the binoculars' view of the sign."""
+    """The view through the window, laid on the wall's face inside the frame (the wall has no opening): sky,
+    the houses across the street and, small and far away, a blue sign with the shutter code, too small to
+    read without the binoculars. "Zoom" takes the open window's taps; its child "Camera" is the binoculars'
+    view of the sign."""
     x, y, z = WINDOW_CENTER
-    digits = [label("FarSignDigit%d" % i, str(d), [SIGN_X + 0.06, y + 0.3 - 0.12, z - 0.6 + 0.4 * i], 0.4, WHITE,
-                    READ_WEST_WALL) for i, d in enumerate(SIGN_CODE)]
+    face = -4.195  # just in front of the west wall
+    sign_y, sign_z = y + 0.12, z + 0.25
+    digits = [label("FarSignDigit%d" % i, str(d), [face + 0.02, sign_y - 0.005, sign_z - 0.039 + 0.026 * i], 0.016,
+                    WHITE, READ_WEST_WALL) for i, d in enumerate(SIGN_CODE)]
     return group("WindowView", [
-        obj("Zoom", pos=[x - 0.3, y, z], comps=[box_collider(size=[0.05, 1.4, 1.24])], children=[
-            deeper_close_up(BINOCULARS_CAMERA, WINDOW_CAMERA, [SIGN_X + 6.0 - (x - 0.3), 0.3, 0], 0, LOOK_WEST,
-                            fov=30.0),
+        obj("Zoom", pos=[face + 0.03, y, z], comps=[box_collider(size=[0.02, 1.4, 1.24])], children=[
+            deeper_close_up(BINOCULARS_CAMERA, WINDOW_CAMERA, [1.0, sign_y - y, sign_z - z], 0, LOOK_WEST, fov=14.0),
         ]),
-        solid("FarBuilding", "box", [SIGN_X - 3, 0, z], [4, 30, 14], color(0.7, 0.66, 0.6)),
-        solid("FarSignBoard", "box", [SIGN_X + 0.02, y + 0.3, z], [0.05, 0.8, 2.2], color(0.1, 0.3, 0.6)),
+        solid("StreetSky", "box", [face, y, z], [0.004, 1.4, 1.24], SKY),
+        solid("StreetHouseLeft", "box", [face + 0.004, y - 0.35, z - 0.3], [0.004, 0.7, 0.5], color(0.7, 0.66, 0.6)),
+        solid("StreetHouseRight", "box", [face + 0.004, y - 0.25, sign_z], [0.004, 0.9, 0.45], color(0.78, 0.72, 0.64)),
+        solid("StreetRoad", "box", [face + 0.008, y - 0.66, z], [0.004, 0.08, 1.24], DARK),
+        solid("FarSignBoard", "box", [face + 0.012, sign_y, sign_z], [0.004, 0.05, 0.12], color(0.1, 0.3, 0.6)),
     ] + digits)
 
 
