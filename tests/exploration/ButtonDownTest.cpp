@@ -58,12 +58,12 @@ TEST_F(ButtonDownTest, PressMovesTheButtonInAndReleaseClicksAndMovesItBack) {
 // The refusal shake: a click, the pressed look for 0.05 s, back to rest; the two shakes differ in pitch only.
 TEST_F(ButtonDownTest, ShakesClickAtTheirPitchAndReturnAfterFiftyMilliseconds) {
   const struct {
-    void (ButtonDown::*shake)();
+    void (*shake)(ButtonDown&);
     float pitch;
-  } cases[] = {{&ButtonDown::Shake, 3.0f}, {&ButtonDown::Shake2, 2.0f}};
+  } cases[] = {{[](ButtonDown& b) { b.Shake(); }, 3.0f}, {[](ButtonDown& b) { b.Shake2(); }, 2.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pitch);
-    (press->*c.shake)();
+    c.shake(*press);
     const RecordedSound* click = w.sounds().last(sound::putting1);
     ASSERT_NE(click, nullptr);
     EXPECT_FLOAT_EQ(click->pitch, c.pitch);
