@@ -16,34 +16,48 @@ Tween& Tween::setDelay(float seconds) {
 
 Vec3 Tween::read() const {
   switch (property_) {
-    case Property::WorldPosition: return target_->position();
-    case Property::LocalPosition: return target_->localPosition();
-    case Property::LocalPositionAxis: return Vec3{target_->localPosition()[axis_]};
-    case Property::LocalRotation: return target_->localEulerAngles();
-    case Property::LocalScaleAxis: return Vec3{target_->localScale()[axis_]};
-    case Property::Alpha: return Vec3{group_->alpha};
+    case Property::WorldPosition:
+      return target_->position();
+    case Property::LocalPosition:
+      return target_->localPosition();
+    case Property::LocalPositionAxis:
+      return Vec3{target_->localPosition()[axis_]};
+    case Property::LocalRotation:
+      return target_->localEulerAngles();
+    case Property::LocalScaleAxis:
+      return Vec3{target_->localScale()[axis_]};
+    case Property::Alpha:
+      return Vec3{group_->alpha};
   }
   return Vec3{0.0f};
 }
 
 void Tween::write(Vec3 value) {
   switch (property_) {
-    case Property::WorldPosition: target_->setPosition(value); break;
-    case Property::LocalPosition: target_->setLocalPosition(value); break;
+    case Property::WorldPosition:
+      target_->setPosition(value);
+      break;
+    case Property::LocalPosition:
+      target_->setLocalPosition(value);
+      break;
     case Property::LocalPositionAxis: {
       Vec3 p = target_->localPosition();
       p[axis_] = value.x;
       target_->setLocalPosition(p);
       break;
     }
-    case Property::LocalRotation: target_->setLocalEulerAngles(value); break;
+    case Property::LocalRotation:
+      target_->setLocalEulerAngles(value);
+      break;
     case Property::LocalScaleAxis: {
       Vec3 s = target_->localScale();
       s[axis_] = value.x;
       target_->setLocalScale(s);
       break;
     }
-    case Property::Alpha: group_->alpha = value.x; break;
+    case Property::Alpha:
+      group_->alpha = value.x;
+      break;
   }
 }
 
@@ -54,7 +68,8 @@ bool Tween::drivesSameValue(const Tween& other) const {
   };
   if (isPosition(property_) && isPosition(other.property_)) {
     // A single-axis move only overrides another move on the same axis.
-    if (other.property_ == Property::LocalPositionAxis) return property_ != Property::LocalPositionAxis || axis_ == other.axis_;
+    if (other.property_ == Property::LocalPositionAxis)
+      return property_ != Property::LocalPositionAxis || axis_ == other.axis_;
     return property_ != Property::LocalPositionAxis;
   }
   if (property_ != other.property_) return false;
@@ -69,69 +84,50 @@ Tween& TweenManager::add(std::unique_ptr<Tween> tween) {
   return *tweens_.back();
 }
 
-Tween& TweenManager::move(GameObject& target, Vec3 worldPosition, float duration) {
+Tween& TweenManager::make(GameObject& target, Tween::Property property, Vec3 to, float duration, int axis) {
   auto t = std::make_unique<Tween>();
   t->target_ = &target;
-  t->property_ = Tween::Property::WorldPosition;
-  t->to_ = worldPosition;
+  t->property_ = property;
+  t->axis_ = std::clamp(axis, 0, 2);
+  t->to_ = to;
   t->duration_ = duration;
   return add(std::move(t));
+}
+
+Tween& TweenManager::move(GameObject& target, Vec3 worldPosition, float duration) {
+  return make(target, Tween::Property::WorldPosition, worldPosition, duration);
 }
 
 Tween& TweenManager::moveLocal(GameObject& target, Vec3 localPosition, float duration) {
-  auto t = std::make_unique<Tween>();
-  t->target_ = &target;
-  t->property_ = Tween::Property::LocalPosition;
-  t->to_ = localPosition;
-  t->duration_ = duration;
-  return add(std::move(t));
+  return make(target, Tween::Property::LocalPosition, localPosition, duration);
 }
 
 Tween& TweenManager::moveLocalAxis(GameObject& target, int axis, float value, float duration) {
-  auto t = std::make_unique<Tween>();
-  t->target_ = &target;
-  t->property_ = Tween::Property::LocalPositionAxis;
-  t->axis_ = std::clamp(axis, 0, 2);
-  t->to_ = Vec3{value};
-  t->duration_ = duration;
-  return add(std::move(t));
+  return make(target, Tween::Property::LocalPositionAxis, Vec3{value}, duration, axis);
 }
 
 Tween& TweenManager::rotateLocal(GameObject& target, Vec3 eulerDegrees, float duration, RotateMode mode) {
-  auto t = std::make_unique<Tween>();
-  t->target_ = &target;
-  t->property_ = Tween::Property::LocalRotation;
-  t->rotateMode_ = mode;
-  t->to_ = eulerDegrees;
-  t->duration_ = duration;
-  return add(std::move(t));
+  Tween& t = make(target, Tween::Property::LocalRotation, eulerDegrees, duration);
+  t.rotateMode_ = mode;
+  return t;
 }
 
 Tween& TweenManager::scaleAxis(GameObject& target, int axis, float value, float duration) {
-  auto t = std::make_unique<Tween>();
-  t->target_ = &target;
-  t->property_ = Tween::Property::LocalScaleAxis;
-  t->axis_ = std::clamp(axis, 0, 2);
-  t->to_ = Vec3{value};
-  t->duration_ = duration;
-  return add(std::move(t));
+  return make(target, Tween::Property::LocalScaleAxis, Vec3{value}, duration, axis);
 }
 
 Tween& TweenManager::fade(CanvasGroup& group, float alpha, float duration) {
-  auto t = std::make_unique<Tween>();
-  t->target_ = &group.gameObject();
-  t->group_ = &group;
-  t->property_ = Tween::Property::Alpha;
-  t->to_ = Vec3{alpha};
-  t->duration_ = duration;
-  return add(std::move(t));
+  Tween& t = make(group.gameObject(), Tween::Property::Alpha, Vec3{alpha}, duration);
+  t.group_ = &group;
+  return t;
 }
 
 void TweenManager::begin(Tween& tween) {
   tween.began_ = true;
   // The later-started tween wins: earlier ones on the same value stop here.
   for (auto& other : tweens_)
-    if (other.get() != &tween && other->isActive() && other->order_ < tween.order_ && tween.drivesSameValue(*other))
+    if (other.get() != &tween && other->isActive() && other->order_ < tween.order_ &&
+        tween.drivesSameValue(*other))
       other->killed_ = true;
   tween.from_ = tween.read();
   if (tween.property_ == Tween::Property::LocalRotation && tween.rotateMode_ == RotateMode::Shortest) {
@@ -196,7 +192,8 @@ void TweenManager::forget(const GameObject& target) {
 }
 
 std::size_t TweenManager::activeCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));
 }
 
 }  // namespace ff

@@ -23,18 +23,35 @@ enum class LoopType { Restart, Yoyo };
 // owns it and forgets it when it completes, is killed or its object goes away.
 class Tween {
  public:
-  Tween& setEase(Ease ease) { ease_ = ease; return *this; }
+  Tween& setEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
   Tween& setDelay(float seconds);
   // count -1 loops for ever; Yoyo goes back and forth.
-  Tween& setLoops(int count, LoopType type = LoopType::Restart) { loops_ = count; loopType_ = type; return *this; }
-  Tween& onComplete(std::function<void()> step) { onComplete_ = std::move(step); return *this; }
+  Tween& setLoops(int count, LoopType type = LoopType::Restart) {
+    loops_ = count;
+    loopType_ = type;
+    return *this;
+  }
+  Tween& onComplete(std::function<void()> step) {
+    onComplete_ = std::move(step);
+    return *this;
+  }
   void kill() { killed_ = true; }
   bool isActive() const { return !killed_ && !completed_; }
   float duration() const { return duration_; }
 
  private:
   friend class TweenManager;
-  enum class Property { WorldPosition, LocalPosition, LocalPositionAxis, LocalRotation, LocalScaleAxis, Alpha };
+  enum class Property {
+    WorldPosition,
+    LocalPosition,
+    LocalPositionAxis,
+    LocalRotation,
+    LocalScaleAxis,
+    Alpha
+  };
   Vec3 read() const;
   void write(Vec3 value);
   bool drivesSameValue(const Tween& other) const;
@@ -64,7 +81,8 @@ class TweenManager {
   Tween& move(GameObject& target, Vec3 worldPosition, float duration);
   Tween& moveLocal(GameObject& target, Vec3 localPosition, float duration);
   Tween& moveLocalAxis(GameObject& target, int axis, float value, float duration);  // axis 0 X, 1 Y, 2 Z
-  Tween& rotateLocal(GameObject& target, Vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Shortest);
+  Tween& rotateLocal(GameObject& target, Vec3 eulerDegrees, float duration,
+                     RotateMode mode = RotateMode::Shortest);
   Tween& scaleAxis(GameObject& target, int axis, float value, float duration);
   Tween& fade(CanvasGroup& group, float alpha, float duration);
 
@@ -79,6 +97,7 @@ class TweenManager {
 
  private:
   Tween& add(std::unique_ptr<Tween> tween);
+  Tween& make(GameObject& target, Tween::Property property, Vec3 to, float duration, int axis = 0);
   void begin(Tween& tween);
 
   World& world_;
