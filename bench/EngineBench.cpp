@@ -7,9 +7,9 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Collider.h"
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
 
@@ -25,8 +25,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -56,7 +60,8 @@ struct BusyScene {
       // Groups of ten under one parent, like the props of a room.
       if (i % 10 == 0) parent = &world->createObject("group" + std::to_string(i));
       ff::GameObject& o = world->createObject("prop" + std::to_string(i), parent);
-      o.setLocalPosition({static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40) - 12.0f, 30.0f + static_cast<float>(i % 7)});
+      o.setLocalPosition({static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40) - 12.0f,
+                          30.0f + static_cast<float>(i % 7)});
       o.setLocalScale({0.8f, 0.8f, 0.8f});
       o.addComponent<ff::BoxCollider>();
       if (i % 10 < 3) o.addComponent<Poller>().watched = &cam;
@@ -75,7 +80,8 @@ void BM_FrameOf1000ObjectsAnd300Pollers(benchmark::State& state) {
     scene.world->step(1.0 / 30.0);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameOf1000ObjectsAnd300Pollers)->Unit(benchmark::kMicrosecond);
 

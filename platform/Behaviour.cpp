@@ -21,13 +21,21 @@ void Behaviour::invoke(std::string_view operation, double delaySeconds, std::opt
   world().scheduleInvoke(*this, operation, delaySeconds, argument);
 }
 
-void Behaviour::cancelInvoke(std::string_view operation) { world().cancelInvokes(*this, operation); }
+void Behaviour::cancelInvoke(std::string_view operation) {
+  world().cancelInvokes(*this, operation);
+}
 
-bool Behaviour::isInvoking(std::string_view operation) const { return world().hasInvoke(*this, operation); }
+bool Behaviour::isInvoking(std::string_view operation) const {
+  return world().hasInvoke(*this, operation);
+}
 
-void Behaviour::startSequence(Routine routine) { world().startSequence(*this, std::move(routine)); }
+void Behaviour::startSequence(Routine routine) {
+  world().startSequence(*this, std::move(routine));
+}
 
-void Behaviour::stopAllSequences() { world().stopSequences(*this); }
+void Behaviour::stopAllSequences() {
+  world().stopSequences(*this);
+}
 
 const ClassInfo* Behaviour::classInfo() const {
   if (classInfo_ == nullptr) classInfo_ = registry().classOf(*this);
@@ -39,12 +47,26 @@ std::string_view Behaviour::className() const {
   return info ? std::string_view(info->name) : std::string_view{};
 }
 
-Input& Behaviour::input() const { return world().input(); }
-EventSystem& Behaviour::eventSystem() const { return world().eventSystem(); }
-TweenManager& Behaviour::tweens() const { return world().tweens(); }
-AudioManager& Behaviour::audio() const { return world().audio(); }
-Device& Behaviour::device() const { return world().device(); }
-Physics& Behaviour::physics() const { return world().physics(); }
-double Behaviour::time() const { return world().time(); }
+Input& Behaviour::input() const {
+  return world().input();
+}
+EventSystem& Behaviour::eventSystem() const {
+  return world().eventSystem();
+}
+TweenManager& Behaviour::tweens() const {
+  return world().tweens();
+}
+AudioManager& Behaviour::audio() const {
+  return world().audio();
+}
+Device& Behaviour::device() const {
+  return world().device();
+}
+Physics& Behaviour::physics() const {
+  return world().physics();
+}
+double Behaviour::time() const {
+  return world().time();
+}
 
 }  // namespace ff

@@ -1,8 +1,8 @@
 #include "platform/Binding.h"
 
 #include "platform/Behaviour.h"
-#include "platform/World.h"
 #include "platform/Registry.h"
+#include "platform/World.h"
 
 namespace ff {
 

@@ -9,7 +9,8 @@ namespace ff {
 
 Rect Camera::pixelRect() const {
   const Vec2 screen = world().device().screenSize();
-  return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x, viewport.height * screen.y};
+  return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x,
+          viewport.height * screen.y};
 }
 
 float Camera::aspect() const {
@@ -40,7 +41,8 @@ std::optional<Vec3> Camera::worldToScreenPoint(Vec3 worldPoint) const {
 }
 
 Mat4 Camera::viewMatrix() const {
-  const Mat4 camToWorld = glm::translate(Mat4{1.0f}, gameObject().position()) * glm::mat4_cast(gameObject().rotation());
+  const Mat4 camToWorld =
+      glm::translate(Mat4{1.0f}, gameObject().position()) * glm::mat4_cast(gameObject().rotation());
   return glm::inverse(camToWorld);
 }
 

@@ -8,7 +8,9 @@
 
 namespace ff {
 
-inline constexpr std::uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+inline constexpr std::uint32_t layerBit(int layer) {
+  return 1u << static_cast<unsigned>(layer);
+}
 // Layer 2 holds the hidden objects; no camera of the game draws it.
 inline constexpr int kHiddenLayer = 2;
 inline constexpr std::uint32_t kEverythingButHidden = ~layerBit(kHiddenLayer);
@@ -21,7 +23,7 @@ class Camera : public Component {
   float farClip = 1000.0f;
   std::uint32_t cullingMask = kEverythingButHidden;
   Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};  // fractions of the screen
-  float depth = 0.0f;                      // draw order: higher draws later, on top
+  float depth = 0.0f;                     // draw order: higher draws later, on top
   Color background{0.1f, 0.1f, 0.12f, 1.0f};
   bool clearsColor = true;  // false: draws over what is there (overlay cameras)
 

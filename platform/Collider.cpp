@@ -71,14 +71,18 @@ std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance
   return accept(tMin, maxDistance);
 }
 
-Vec3 BoxCollider::worldCenter() const { return gameObject().transformPoint(center); }
+Vec3 BoxCollider::worldCenter() const {
+  return gameObject().transformPoint(center);
+}
 
 std::optional<float> SphereCollider::raycast(const Ray& worldRay, float maxDistance) const {
   const auto t = raySphere(toLocal(gameObject(), worldRay), center, radius);
   return t ? accept(*t, maxDistance) : std::nullopt;
 }
 
-Vec3 SphereCollider::worldCenter() const { return gameObject().transformPoint(center); }
+Vec3 SphereCollider::worldCenter() const {
+  return gameObject().transformPoint(center);
+}
 
 std::optional<float> CapsuleCollider::raycast(const Ray& worldRay, float maxDistance) const {
   const LocalRay r = toLocal(gameObject(), worldRay);
@@ -106,7 +110,9 @@ std::optional<float> CapsuleCollider::raycast(const Ray& worldRay, float maxDist
   return best ? accept(*best, maxDistance) : std::nullopt;
 }
 
-Vec3 CapsuleCollider::worldCenter() const { return gameObject().transformPoint(center); }
+Vec3 CapsuleCollider::worldCenter() const {
+  return gameObject().transformPoint(center);
+}
 
 const Mesh* MeshCollider::shape() const {
   if (mesh) return mesh.get();

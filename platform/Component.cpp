@@ -8,9 +8,13 @@ Component::~Component() {
   if (lifetime_) *lifetime_ = nullptr;
 }
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+  return owner_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
+}
 
 std::shared_ptr<Component*> Component::lifetimeToken() {
   if (!lifetime_) lifetime_ = std::make_shared<Component*>(this);

@@ -21,8 +21,14 @@ void reportProblem(std::string_view message) {
   l.lines.emplace_back(message);
 }
 
-const std::vector<std::string>& recentProblems() { return log().lines; }
-void clearRecentProblems() { log().lines.clear(); }
-void setProblemsPrinted(bool printed) { log().printed = printed; }
+const std::vector<std::string>& recentProblems() {
+  return log().lines;
+}
+void clearRecentProblems() {
+  log().lines.clear();
+}
+void setProblemsPrinted(bool printed) {
+  log().printed = printed;
+}
 
 }  // namespace ff

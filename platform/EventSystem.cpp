@@ -13,7 +13,8 @@ namespace ff {
 namespace {
 
 bool takesPresses(const GameObject& o) {
-  if (const auto* image = o.getComponent<Image>(); image && image->enabled() && image->raycastTarget) return true;
+  if (const auto* image = o.getComponent<Image>(); image && image->enabled() && image->raycastTarget)
+    return true;
   if (const auto* text = o.getComponent<Text>(); text && text->enabled() && text->raycastTarget) return true;
   if (const auto* button = o.getComponent<Button>(); button && button->enabled()) return true;
   return false;
@@ -27,7 +28,8 @@ GameObject* topmostAt(GameObject& o, Vec2 pixel) {
   const auto& children = o.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* hit = topmostAt(**it, pixel)) return hit;
-  if (const auto* rect = o.getComponent<RectTransform>(); rect && takesPresses(o) && rect->screenRect().contains(pixel))
+  if (const auto* rect = o.getComponent<RectTransform>();
+      rect && takesPresses(o) && rect->screenRect().contains(pixel))
     return &o;
   return nullptr;
 }
@@ -38,7 +40,9 @@ Button* buttonFor(GameObject* o) {
   return nullptr;
 }
 
-bool alive(const GameObject* o) { return o != nullptr && !o->destroyed(); }
+bool alive(const GameObject* o) {
+  return o != nullptr && !o->destroyed();
+}
 
 void fire(const std::vector<Binding>& bindings) {
   const std::vector<Binding> copy = bindings;
@@ -47,23 +51,29 @@ void fire(const std::vector<Binding>& bindings) {
 
 }  // namespace
 
-GameObject* EventSystem::currentSelected() const { return alive(selected_) ? selected_ : nullptr; }
+GameObject* EventSystem::currentSelected() const {
+  return alive(selected_) ? selected_ : nullptr;
+}
 
 GameObject* EventSystem::uiTargetAt(Vec2 pixel) const {
   std::vector<Canvas*> order;
   for (Canvas* c : world_.canvases())
     if (c->isActiveAndEnabled()) order.push_back(c);
   // Higher sort order on top; among equals, the later canvas draws on top.
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
   std::vector<Canvas*> topFirst;
   for (auto it = order.begin(); it != order.end();) {
-    auto end = std::find_if(it, order.end(), [&](const Canvas* c) { return c->sortOrder != (*it)->sortOrder; });
+    auto end =
+        std::find_if(it, order.end(), [&](const Canvas* c) { return c->sortOrder != (*it)->sortOrder; });
     topFirst.insert(topFirst.end(), std::make_reverse_iterator(end), std::make_reverse_iterator(it));
     it = end;
   }
   for (Canvas* canvas : topFirst) {
     GameObject& root = canvas->gameObject();
-    if (const auto* group = root.getComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) continue;
+    if (const auto* group = root.getComponent<CanvasGroup>();
+        group && group->enabled() && !group->blocksRaycasts)
+      continue;
     const auto& children = root.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (GameObject* hit = topmostAt(**it, pixel)) return hit;
@@ -83,7 +93,8 @@ Camera* EventSystem::cameraAt(Vec2 pixel) const {
 GameObject* EventSystem::worldObjectAt(Vec2 pixel) const {
   Camera* camera = cameraAt(pixel);
   if (camera == nullptr) return nullptr;
-  const auto hit = world_.physics().raycast(camera->screenPointToRay(pixel), kTapRayLength, camera->cullingMask);
+  const auto hit =
+      world_.physics().raycast(camera->screenPointToRay(pixel), kTapRayLength, camera->cullingMask);
   return hit ? &hit->gameObject() : nullptr;
 }
 

@@ -22,10 +22,13 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = now;
   world_->objectActivationChanged(*this, now);
   // A handler above may have re-parented children: walk a stable copy only when needed.
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
 
 void GameObject::setParent(GameObject* parent, bool keepWorldTransform) {
   if (parent == parent_ || parent == this) return;
@@ -91,7 +94,8 @@ void GameObject::setLocalScale(Vec3 scale) {
 
 const Mat4& GameObject::localToWorld() const {
   if (matricesDirty_) {
-    Mat4 local = glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4{1.0f}, localScale_);
+    Mat4 local = glm::translate(Mat4{1.0f}, localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4{1.0f}, localScale_);
     localToWorld_ = parent_ != nullptr ? parent_->localToWorld() * local : local;
     worldToLocal_ = glm::inverse(localToWorld_);
     matricesDirty_ = false;
@@ -104,19 +108,25 @@ const Mat4& GameObject::worldToLocal() const {
   return worldToLocal_;
 }
 
-Vec3 GameObject::position() const { return Vec3(localToWorld()[3]); }
+Vec3 GameObject::position() const {
+  return Vec3(localToWorld()[3]);
+}
 
 void GameObject::setPosition(Vec3 worldPosition) {
   setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
-Quat GameObject::rotation() const { return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat GameObject::rotation() const {
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void GameObject::setRotation(Quat worldRotation) {
   setLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
 }
 
-Vec3 GameObject::lossyScale() const { return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 GameObject::lossyScale() const {
+  return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;

@@ -23,10 +23,10 @@ Mesh makeBox() {
   m.parts.resize(1);
   const float h = 0.5f;
   addQuad(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});  // front (-Z)
-  addQuad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});      // back
+  addQuad(m, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});       // back
   addQuad(m, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});  // left
-  addQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});      // right
-  addQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});      // top
+  addQuad(m, {h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});       // right
+  addQuad(m, {-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});       // top
   addQuad(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});  // bottom
   return m;
 }
@@ -94,11 +94,16 @@ std::shared_ptr<const Mesh> Mesh::primitive(PrimitiveShape shape) {
   static const auto sphere = std::make_shared<const Mesh>(makeRoundShape(0.0f));
   static const auto capsule = std::make_shared<const Mesh>(makeRoundShape(0.5f));
   switch (shape) {
-    case PrimitiveShape::Box: return box;
-    case PrimitiveShape::Quad: return quad;
-    case PrimitiveShape::Cylinder: return cylinder;
-    case PrimitiveShape::Sphere: return sphere;
-    case PrimitiveShape::Capsule: return capsule;
+    case PrimitiveShape::Box:
+      return box;
+    case PrimitiveShape::Quad:
+      return quad;
+    case PrimitiveShape::Cylinder:
+      return cylinder;
+    case PrimitiveShape::Sphere:
+      return sphere;
+    case PrimitiveShape::Capsule:
+      return capsule;
   }
   return box;
 }
@@ -108,7 +113,8 @@ void Mesh::appendPart(const Mesh& other, const Mat4& placement) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
   for (std::size_t i = 0; i < other.vertices.size(); ++i) {
     vertices.push_back(Vec3(placement * Vec4(other.vertices[i], 1.0f)));
-    normals.push_back(i < other.normals.size() ? glm::normalize(normalMatrix * other.normals[i]) : Vec3{0, 1, 0});
+    normals.push_back(i < other.normals.size() ? glm::normalize(normalMatrix * other.normals[i])
+                                               : Vec3{0, 1, 0});
     uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vec2{0.0f});
   }
   std::vector<std::uint32_t> indices;

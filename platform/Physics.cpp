@@ -7,7 +7,9 @@
 
 namespace ff {
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
+GameObject& RaycastHit::gameObject() const {
+  return collider->gameObject();
+}
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {
   std::optional<RaycastHit> best;

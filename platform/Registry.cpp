@@ -74,13 +74,15 @@ void FieldCodec<Material*>::read(Material*& out, const nlohmann::json& j, Refere
     path = std::string_view(text).substr(0, hash);
     const std::string_view number = std::string_view(text).substr(hash + 1);
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), slot);
-    if (ec != std::errc{} || ptr != number.data() + number.size()) throw FieldError("bad material slot in \"" + text + "\"");
+    if (ec != std::errc{} || ptr != number.data() + number.size())
+      throw FieldError("bad material slot in \"" + text + "\"");
   }
   GameObject* object = resolver.resolveObject(path);
   const auto* renderer = object ? object->getComponent<MeshRenderer>() : nullptr;
   if (renderer == nullptr) throw FieldError("object \"" + std::string(path) + "\" has no mesh renderer");
   out = renderer->material(slot);
-  if (out == nullptr) throw FieldError("object \"" + std::string(path) + "\" has no material slot " + std::to_string(slot));
+  if (out == nullptr)
+    throw FieldError("object \"" + std::string(path) + "\" has no material slot " + std::to_string(slot));
 }
 
 }  // namespace ff

@@ -75,7 +75,8 @@ struct FieldCodec<std::string> {
 };
 template <int N>
 inline void readFloats(float* out, const nlohmann::json& j) {
-  if (!j.is_array() || j.size() != N) throw FieldError("expected a list of " + std::to_string(N) + " numbers");
+  if (!j.is_array() || j.size() != N)
+    throw FieldError("expected a list of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) {
     if (!j[static_cast<std::size_t>(i)].is_number()) throw FieldError("expected numbers");
     out[i] = j[static_cast<std::size_t>(i)].get<float>();
@@ -116,7 +117,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       return;
     }
     out = object->getComponent<T>();
-    if (out == nullptr) throw FieldError("object \"" + j.get<std::string>() + "\" has no component of the field's type");
+    if (out == nullptr)
+      throw FieldError("object \"" + j.get<std::string>() + "\" has no component of the field's type");
   }
 };
 // A material: "path" (slot 0) or "path#slot" of an object with a renderer.
@@ -145,7 +147,8 @@ struct FieldCodec<std::vector<T>> {
 template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
   static void read(std::array<T, N>& out, const nlohmann::json& j, ReferenceResolver& resolver) {
-    if (!j.is_array() || j.size() != N) throw FieldError("expected a list of " + std::to_string(N) + " entries");
+    if (!j.is_array() || j.size() != N)
+      throw FieldError("expected a list of " + std::to_string(N) + " entries");
     for (std::size_t i = 0; i < N; ++i) FieldCodec<T>::read(out[i], j[i], resolver);
   }
 };
@@ -208,18 +211,21 @@ class ClassBuilder {
 
   template <class M>
   ClassBuilder& field(std::string name, M T::*member) {
-    info_.fields.push_back({std::move(name), [member](Behaviour& b, const nlohmann::json& j, ReferenceResolver& r) {
-                              FieldCodec<M>::read(static_cast<T&>(b).*member, j, r);
-                            }});
+    info_.fields.push_back(
+        {std::move(name), [member](Behaviour& b, const nlohmann::json& j, ReferenceResolver& r) {
+           FieldCodec<M>::read(static_cast<T&>(b).*member, j, r);
+         }});
     return *this;
   }
   ClassBuilder& op(std::string name, void (T::*fn)()) {
-    info_.operations.push_back({std::move(name), false, [fn](Behaviour& b, std::optional<int>) { (static_cast<T&>(b).*fn)(); }});
+    info_.operations.push_back(
+        {std::move(name), false, [fn](Behaviour& b, std::optional<int>) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
   ClassBuilder& op(std::string name, void (T::*fn)(int)) {
-    info_.operations.push_back(
-        {std::move(name), true, [fn](Behaviour& b, std::optional<int> a) { (static_cast<T&>(b).*fn)(a.value_or(0)); }});
+    info_.operations.push_back({std::move(name), true, [fn](Behaviour& b, std::optional<int> a) {
+                                  (static_cast<T&>(b).*fn)(a.value_or(0));
+                                }});
     return *this;
   }
   // A timed sequence started by name.

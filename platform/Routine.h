@@ -59,8 +59,12 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait(double seconds) {
+  return WaitSeconds{seconds};
+}
 // Waits for the next frame.
-inline WaitSeconds nextFrame() { return WaitSeconds{0.0}; }
+inline WaitSeconds nextFrame() {
+  return WaitSeconds{0.0};
+}
 
 }  // namespace ff

@@ -44,7 +44,8 @@ class Loader final : public ReferenceResolver {
       if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw LoadError{"", "expected an object with a list \"objects\""};
       for (const auto& key : doc.items())
-        if (key.key() != "objects" && key.key() != "comment") throw LoadError{"", "unknown key \"" + key.key() + "\""};
+        if (key.key() != "objects" && key.key() != "comment")
+          throw LoadError{"", "unknown key \"" + key.key() + "\""};
       createObjects(doc["objects"], nullptr, 0);
       for (auto& pending : deferred_) pending();
       result.roots = roots_;
@@ -97,9 +98,11 @@ class Loader final : public ReferenceResolver {
         throw LoadError{where, "include \"" + relative + "\": only paths inside the scene folder"};
       if (depth >= 8) throw LoadError{where, "include \"" + relative + "\": includes nested too deep"};
       const auto slash = file_.rfind('/');
-      const std::string path = (slash == std::string::npos ? std::string() : file_.substr(0, slash + 1)) + relative;
+      const std::string path =
+          (slash == std::string::npos ? std::string() : file_.substr(0, slash + 1)) + relative;
       const ReadResult read = world_.contentFiles().read(path);
-      if (read.status != ReadStatus::Ok) throw LoadError{where, "include \"" + relative + "\": cannot read " + path};
+      if (read.status != ReadStatus::Ok)
+        throw LoadError{where, "include \"" + relative + "\": cannot read " + path};
       json included;
       try {
         included = json::parse(read.text);
@@ -115,14 +118,15 @@ class Loader final : public ReferenceResolver {
   GameObject& createObject(const json& j, GameObject* parent) {
     const std::string where = parent ? pathOf(*parent) + "/?" : "?";
     if (!j.is_object()) throw LoadError{where, "expected an object description"};
-    if (!j.contains("name") || !j["name"].is_string()) throw LoadError{where, "every object needs a \"name\""};
+    if (!j.contains("name") || !j["name"].is_string())
+      throw LoadError{where, "every object needs a \"name\""};
     GameObject& o = world_.createObject(j["name"].get<std::string>(), parent);
     created_.push_back(&o);
     byName_.emplace(o.name(), &o);
     const std::string here = pathOf(o);
     byPath_[here] = &o;
-    static const std::set<std::string> kKeys{"name", "active", "layer", "position", "rotation", "scale",
-                                             "survives", "components", "children", "comment"};
+    static const std::set<std::string> kKeys{"name",  "active",   "layer",      "position", "rotation",
+                                             "scale", "survives", "components", "children", "comment"};
     for (const auto& item : j.items())
       if (!kKeys.count(item.key())) throw LoadError{here, "unknown key \"" + item.key() + "\""};
     field(here, "position", [&] {
@@ -194,7 +198,8 @@ class Loader final : public ReferenceResolver {
 
   // Reads the keys of a built-in component; each handler reads one key.
   using KeyHandlers = std::unordered_map<std::string, std::function<void(const json&)>>;
-  void readKeys(const json& c, const std::string& where, const std::string& type, const KeyHandlers& handlers) {
+  void readKeys(const json& c, const std::string& where, const std::string& type,
+                const KeyHandlers& handlers) {
     for (const auto& item : c.items()) {
       if (item.key() == "type" || item.key() == "comment") continue;
       auto it = handlers.find(item.key());
@@ -219,7 +224,8 @@ class Loader final : public ReferenceResolver {
                 {"depth", [&](const json& v) { cam.depth = number(v); }},
                 {"clear", [&](const json& v) { cam.clearsColor = boolean(v); }},
                 {"background", [&](const json& v) { cam.background = vec<4>(v); }},
-                {"viewport", [&](const json& v) {
+                {"viewport",
+                 [&](const json& v) {
                    const Vec4 r = vec<4>(v);
                    cam.viewport = {r.x, r.y, r.z, r.w};
                  }},
@@ -253,7 +259,8 @@ class Loader final : public ReferenceResolver {
                 {"height", [&](const json& v) { capsule.height = number(v); }},
                 {"direction", [&](const json& v) {
                    capsule.direction = integer(v);
-                   if (capsule.direction < 0 || capsule.direction > 2) throw FieldError("direction is 0, 1 or 2");
+                   if (capsule.direction < 0 || capsule.direction > 2)
+                     throw FieldError("direction is 0, 1 or 2");
                  }}});
     } else if (type == "MeshCollider") {
       auto& mesh = o.addComponent<MeshCollider>();
@@ -264,7 +271,8 @@ class Loader final : public ReferenceResolver {
       readKeys(c, where, type,
                {{"enabled", enabledKey(renderer)},
                 {"mesh", [&](const json& v) { renderer.mesh = readMesh(v); }},
-                {"color", [&](const json& v) {
+                {"color",
+                 [&](const json& v) {
                    renderer.materials = {std::make_shared<Material>(Material{vec<4>(v), ""})};
                  }},
                 {"materials", [&](const json& v) {
@@ -317,14 +325,17 @@ class Loader final : public ReferenceResolver {
                {{"enabled", enabledKey(text)},
                 {"text", [&](const json& v) { text.text = string(v); }},
                 {"font", [&](const json& v) { text.font = string(v); }},
-                {"style", [&](const json& v) {
+                {"style",
+                 [&](const json& v) {
                    const int s = integer(v);
-                   if (s < 0 || s > 3) throw FieldError("style is 0 to 3 (normal, bold, italic, bold italic)");
+                   if (s < 0 || s > 3)
+                     throw FieldError("style is 0 to 3 (normal, bold, italic, bold italic)");
                    text.fontStyle = static_cast<FontStyle>(s);
                  }},
                 {"size", [&](const json& v) { text.fontSize = integer(v); }},
                 {"color", [&](const json& v) { text.color = vec<4>(v); }},
-                {"alignment", [&](const json& v) {
+                {"alignment",
+                 [&](const json& v) {
                    const int a = integer(v);
                    if (a < 0 || a > 8) throw FieldError("alignment is 0 to 8, upper left to lower right");
                    text.alignment = static_cast<TextAnchor>(a);
@@ -342,14 +353,21 @@ class Loader final : public ReferenceResolver {
       readKeys(c, where, type,
                {{"enabled", enabledKey(button)},
                 {"interactable", [&](const json& v) { button.interactable = boolean(v); }},
-                {"onClick", [&, where](const json& v) { deferBindings(button.onClick, v, where, "Button.onClick"); }}});
+                {"onClick",
+                 [&, where](const json& v) { deferBindings(button.onClick, v, where, "Button.onClick"); }}});
     } else if (type == "TapTarget") {
       auto& tap = o.addComponent<TapTarget>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(tap)},
-                {"onPointerDown", [&, where](const json& v) { deferBindings(tap.onPointerDown, v, where, "TapTarget.onPointerDown"); }},
-                {"onPointerUp", [&, where](const json& v) { deferBindings(tap.onPointerUp, v, where, "TapTarget.onPointerUp"); }},
-                {"onClick", [&, where](const json& v) { deferBindings(tap.onClick, v, where, "TapTarget.onClick"); }}});
+      readKeys(
+          c, where, type,
+          {{"enabled", enabledKey(tap)},
+           {"onPointerDown",
+            [&, where](const json& v) {
+              deferBindings(tap.onPointerDown, v, where, "TapTarget.onPointerDown");
+            }},
+           {"onPointerUp",
+            [&, where](const json& v) { deferBindings(tap.onPointerUp, v, where, "TapTarget.onPointerUp"); }},
+           {"onClick",
+            [&, where](const json& v) { deferBindings(tap.onClick, v, where, "TapTarget.onClick"); }}});
     } else {
       addBehaviour(o, c, type, where);
     }
@@ -376,7 +394,8 @@ class Loader final : public ReferenceResolver {
     });
   }
 
-  void deferBindings(std::vector<Binding>& out, const json& v, const std::string& where, const std::string& what) {
+  void deferBindings(std::vector<Binding>& out, const json& v, const std::string& where,
+                     const std::string& what) {
     if (!v.is_array()) throw FieldError("expected a list of {\"target\", \"call\"} bindings");
     deferred_.push_back([this, &out, v, where, what] {
       field(where, what, [&] {
@@ -391,7 +410,8 @@ class Loader final : public ReferenceResolver {
     if (!b.is_object() || !b.contains("call") || !b["call"].is_string())
       throw FieldError("a binding needs \"call\": \"Class.Operation\" or \"Class.Operation(n)\"");
     for (const auto& item : b.items())
-      if (item.key() != "target" && item.key() != "call") throw FieldError("a binding has no key \"" + item.key() + "\"");
+      if (item.key() != "target" && item.key() != "call")
+        throw FieldError("a binding has no key \"" + item.key() + "\"");
     GameObject* target = b.contains("target") ? resolveObject(string(b["target"])) : nullptr;
     if (target == nullptr) {
       auto range = byPath_.find(where);
@@ -418,11 +438,13 @@ class Loader final : public ReferenceResolver {
     const OperationInfo* operation = info->operation(op);
     if (operation == nullptr) throw FieldError(cls + " has no operation \"" + op + "\"");
     if (operation->takesArgument != argument.has_value())
-      throw FieldError(cls + "." + op + (operation->takesArgument ? " needs a whole-number argument" : " takes no argument"));
+      throw FieldError(cls + "." + op +
+                       (operation->takesArgument ? " needs a whole-number argument" : " takes no argument"));
     Behaviour* behaviour = nullptr;
     if (target != nullptr)
       for (const auto& comp : target->components())
-        if (auto* candidate = dynamic_cast<Behaviour*>(comp.get()); candidate && candidate->classInfo() == info) {
+        if (auto* candidate = dynamic_cast<Behaviour*>(comp.get());
+            candidate && candidate->classInfo() == info) {
           behaviour = candidate;
           break;
         }
@@ -434,7 +456,8 @@ class Loader final : public ReferenceResolver {
     PrimitiveShape shape{};
     if (v.is_string()) {
       if (!parsePrimitiveShape(v.get<std::string>(), shape))
-        throw FieldError("unknown shape \"" + v.get<std::string>() + "\" (box, quad, cylinder, sphere, capsule)");
+        throw FieldError("unknown shape \"" + v.get<std::string>() +
+                         "\" (box, quad, cylinder, sphere, capsule)");
       return Mesh::primitive(shape);
     }
     if (!v.is_object() || !v.contains("parts") || !v["parts"].is_array())
@@ -446,7 +469,8 @@ class Loader final : public ReferenceResolver {
       const Vec3 p = part.contains("position") ? vec<3>(part["position"]) : Vec3{0.0f};
       const Vec3 r = part.contains("rotation") ? vec<3>(part["rotation"]) : Vec3{0.0f};
       const Vec3 s = part.contains("scale") ? vec<3>(part["scale"]) : Vec3{1.0f};
-      const Mat4 placement = glm::translate(Mat4{1.0f}, p) * glm::mat4_cast(eulerToQuat(r)) * glm::scale(Mat4{1.0f}, s);
+      const Mat4 placement =
+          glm::translate(Mat4{1.0f}, p) * glm::mat4_cast(eulerToQuat(r)) * glm::scale(Mat4{1.0f}, s);
       mesh->appendPart(*Mesh::primitive(shape), placement);
     }
     return mesh;

@@ -73,9 +73,23 @@ float TextMesh::advanceOf(char32_t c) {
   if (c == U' ') return 0.3f;
   if (c >= 0x3000) return 1.0f;  // kana and kanji are square
   switch (c) {
-    case U'i': case U'l': case U'I': case U'j': case U'.': case U',': case U'!': case U'\'': case U'|': return 0.3f;
-    case U'm': case U'w': case U'M': case U'W': return 0.85f;
-    default: return 0.6f;
+    case U'i':
+    case U'l':
+    case U'I':
+    case U'j':
+    case U'.':
+    case U',':
+    case U'!':
+    case U'\'':
+    case U'|':
+      return 0.3f;
+    case U'm':
+    case U'w':
+    case U'M':
+    case U'W':
+      return 0.85f;
+    default:
+      return 0.6f;
   }
 }
 
@@ -97,7 +111,9 @@ void TextMesh::forceMeshUpdate() {
     if (lineEnd == std::u32string::npos) lineEnd = codes.size();
     float width = 0.0f;
     for (std::size_t i = lineStart; i < lineEnd; ++i) width += advanceOf(codes[i]) * em;
-    float x = alignment_ == TextAlignment::Center ? -width * 0.5f : alignment_ == TextAlignment::Right ? -width : 0.0f;
+    float x = alignment_ == TextAlignment::Center  ? -width * 0.5f
+              : alignment_ == TextAlignment::Right ? -width
+                                                   : 0.0f;
     for (std::size_t i = lineStart; i < lineEnd; ++i) {
       const char32_t c = codes[i];
       const float advance = advanceOf(c) * em;

@@ -25,7 +25,8 @@ thread_local World* g_sequenceWorld = nullptr;
 
 std::string describe(const Behaviour& b) {
   const std::string_view cls = b.className();
-  return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() + "\"";
+  return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() +
+         "\"";
 }
 
 // Runs one hook of game code. An error inside it ends that reaction only, with a diagnostic line,
@@ -46,7 +47,9 @@ PosixFileSystem& defaultFiles() {
 
 }  // namespace
 
-World* currentSequenceWorld() { return g_sequenceWorld; }
+World* currentSequenceWorld() {
+  return g_sequenceWorld;
+}
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
   auto& promise = handle.promise();
@@ -56,17 +59,18 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
   }
 }
 
-World::World(WorldServices services)
-    : eventSystem_(*this), physics_(*this), tweens_(*this) {
+World::World(WorldServices services) : eventSystem_(*this), physics_(*this), tweens_(*this) {
   auto clock = [this] { return time_; };
-  audioBackend_ = services.audioBackend ? std::move(services.audioBackend) : std::make_unique<RecordingAudioBackend>(clock);
+  audioBackend_ = services.audioBackend ? std::move(services.audioBackend)
+                                        : std::make_unique<RecordingAudioBackend>(clock);
   audio_ = std::make_unique<AudioManager>(*audioBackend_, clock);
   ads_ = services.ads ? std::move(services.ads) : std::make_unique<SimulatedAdService>(clock);
   device_.setFiles(services.files != nullptr ? *services.files : defaultFiles());
   contentFiles_ = services.contentFiles != nullptr ? services.contentFiles : &defaultFiles();
   device_.setPersistentDataPath(defaultPersistentDataPath());
   device_.setSystemLanguage(Device::languageFromEnvironment());
-  sceneDirectory_ = services.sceneDirectory.empty() ? std::string(FF_SOURCE_DIR) + "/content/scenes" : services.sceneDirectory;
+  sceneDirectory_ = services.sceneDirectory.empty() ? std::string(FF_SOURCE_DIR) + "/content/scenes"
+                                                    : services.sceneDirectory;
 }
 
 World::~World() {
@@ -78,7 +82,9 @@ World::~World() {
     if (s.handle) s.handle.destroy();
 }
 
-Registry& World::registry() { return ff::registry(); }
+Registry& World::registry() {
+  return ff::registry();
+}
 
 // ---- objects ------------------------------------------------------------------------------------
 
@@ -90,7 +96,9 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return o;
 }
 
-void World::destroy(GameObject& object) { markDestroyed(object); }
+void World::destroy(GameObject& object) {
+  markDestroyed(object);
+}
 
 void World::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
@@ -98,7 +106,9 @@ void World::markDestroyed(GameObject& object) {
   for (GameObject* c : object.children_) markDestroyed(*c);
 }
 
-void World::keepAcrossScenes(GameObject& object) { object.root().survivesSceneLoad_ = true; }
+void World::keepAcrossScenes(GameObject& object) {
+  object.root().survivesSceneLoad_ = true;
+}
 
 GameObject* World::find(std::string_view name) const {
   GameObject* inactive = nullptr;
@@ -188,7 +198,8 @@ void World::awakeAndEnable(GameObject& object) {
     }
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && b->enabled() && object.activeInHierarchy_)
+    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+        b && b->enabled() && object.activeInHierarchy_)
       enableBehaviour(*b);
 }
 
@@ -255,12 +266,15 @@ void World::runUpdates() {
 
 // ---- delayed calls ------------------------------------------------------------------------------
 
-void World::scheduleInvoke(Behaviour& target, std::string_view operation, double delay, std::optional<int> argument) {
+void World::scheduleInvoke(Behaviour& target, std::string_view operation, double delay,
+                           std::optional<int> argument) {
   const ClassInfo* info = target.classInfo();
   if (info == nullptr || info->operation(operation) == nullptr) {
-    throw std::invalid_argument("no operation \"" + std::string(operation) + "\" to call later on " + describe(target));
+    throw std::invalid_argument("no operation \"" + std::string(operation) + "\" to call later on " +
+                                describe(target));
   }
-  invokes_.push_back({&target, std::string(operation), argument, time_ + std::max(0.0, delay), invokeOrder_++, false});
+  invokes_.push_back(
+      {&target, std::string(operation), argument, time_ + std::max(0.0, delay), invokeOrder_++, false});
 }
 
 void World::cancelInvokes(const Behaviour& target, std::string_view operation) {
@@ -280,7 +294,8 @@ void World::runInvokes() {
     if (!invokes_[i].done && invokes_[i].due <= time_ + 1e-9) dueInvokes_.push_back(i);
   if (dueInvokes_.empty()) return;
   std::sort(dueInvokes_.begin(), dueInvokes_.end(), [&](std::size_t a, std::size_t b) {
-    return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due : invokes_[a].order < invokes_[b].order;
+    return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
+                                              : invokes_[a].order < invokes_[b].order;
   });
   for (std::size_t index : dueInvokes_) {
     PendingInvoke& inv = invokes_[index];
@@ -360,12 +375,15 @@ void World::stopSequences(const Behaviour& owner) {
 }
 
 std::size_t World::runningSequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return static_cast<bool>(s.handle); }));
+  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
+                                                [](const auto& s) { return static_cast<bool>(s.handle); }));
 }
 
 // ---- scenes ---------------------------------------------------------------------------------------
 
-void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::loadScene(std::string name) {
+  pendingScene_ = std::move(name);
+}
 
 std::optional<std::string> World::loadSceneNow(const std::string& name) {
   const std::string path = sceneDirectory_ + "/" + name + ".json";

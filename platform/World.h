@@ -33,7 +33,7 @@ struct WorldServices {
   std::unique_ptr<AdService> ads;
   FileSystem* files = nullptr;         // the player's data (saves); default: the real disk
   FileSystem* contentFiles = nullptr;  // scene files and catalogues; default: the real disk
-  std::string sceneDirectory;  // where "<Name>.json" scene files live; default content/scenes
+  std::string sceneDirectory;          // where "<Name>.json" scene files live; default content/scenes
 };
 
 // The engine: owns the scene objects, runs the frame loop and holds the platform services.
@@ -115,7 +115,8 @@ class World {
   unsigned long long transformEpoch() const { return transformEpoch_; }
 
   // ---- used by Behaviour -------------------------------------------------------------------------
-  void scheduleInvoke(Behaviour& target, std::string_view operation, double delay, std::optional<int> argument);
+  void scheduleInvoke(Behaviour& target, std::string_view operation, double delay,
+                      std::optional<int> argument);
   void cancelInvokes(const Behaviour& target, std::string_view operation);
   bool hasInvoke(const Behaviour& target, std::string_view operation) const;
   void startSequence(Behaviour& owner, Routine routine);

@@ -7,10 +7,13 @@
 
 namespace ff {
 
-std::string Game::defaultContentDirectory() { return std::string(FF_SOURCE_DIR) + "/content"; }
+std::string Game::defaultContentDirectory() {
+  return std::string(FF_SOURCE_DIR) + "/content";
+}
 
 Game::Game(const GameOptions& options, WorldServices services) {
-  const std::string content = options.contentDirectory.empty() ? defaultContentDirectory() : options.contentDirectory;
+  const std::string content =
+      options.contentDirectory.empty() ? defaultContentDirectory() : options.contentDirectory;
   if (services.sceneDirectory.empty()) services.sceneDirectory = content + "/scenes";
   world_ = std::make_unique<World>(std::move(services));
   Device& device = world_->device();
@@ -25,6 +28,8 @@ Game::Game(const GameOptions& options, WorldServices services) {
 
 Game::~Game() = default;
 
-std::optional<std::string> Game::start() { return world_->loadSceneNow("TitleScene"); }
+std::optional<std::string> Game::start() {
+  return world_->loadSceneNow("TitleScene");
+}
 
 }  // namespace ff

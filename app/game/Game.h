@@ -11,9 +11,9 @@
 namespace ff {
 
 struct GameOptions {
-  std::string dataDirectory;                  // empty: the XDG data directory of the game
-  std::string contentDirectory;               // empty: the game's content/ folder
-  std::optional<SystemLanguage> language;     // empty: from the environment
+  std::string dataDirectory;               // empty: the XDG data directory of the game
+  std::string contentDirectory;            // empty: the game's content/ folder
+  std::optional<SystemLanguage> language;  // empty: from the environment
   int screenWidth = 1080;
   int screenHeight = 1920;
   RuntimePlatform platform = RuntimePlatform::Desktop;
@@ -36,6 +36,5 @@ class Game {
  private:
   std::unique_ptr<World> world_;
 };
-
 
 }  // namespace ff

@@ -50,13 +50,15 @@ TEST_P(GameStartTest, ShowsTheTitleKeepsADamagedFileAsideAndPlaysOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, GameStartTest,
-    ::testing::Values(StartCase{"FirstStart", "", false}, StartCase{"GoodFile", R"({"volume":2,"floorNumber":3})", false},
-                      StartCase{"Torn", R"({"volume":2,"floorNu)", true}, StartCase{"Garbage", "\x01\x02\xff", true},
-                      StartCase{"ByteOrderMark", "\xEF\xBB\xBF{}", true},
-                      StartCase{"FloorOutsideTheBuilding", R"({"floorNumber":9})", false}),
-    [](const auto& test) { return std::string(test.param.label); });
+INSTANTIATE_TEST_SUITE_P(Files, GameStartTest,
+                         ::testing::Values(StartCase{"FirstStart", "", false},
+                                           StartCase{"GoodFile", R"({"volume":2,"floorNumber":3})", false},
+                                           StartCase{"Torn", R"({"volume":2,"floorNu)", true},
+                                           StartCase{"Garbage", "\x01\x02\xff", true},
+                                           StartCase{"ByteOrderMark", "\xEF\xBB\xBF{}", true},
+                                           StartCase{"FloorOutsideTheBuilding", R"({"floorNumber":9})",
+                                                     false}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace ff

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   services.files = &files;
   services.contentFiles = &files;
   ff::World world(std::move(services));
-  const ff::SceneBuild built =
-      ff::SceneLoader::buildFromText(world, std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  const ff::SceneBuild built = ff::SceneLoader::buildFromText(
+      world, std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
   if (!built.error.empty() && world.objectCount() != 0) __builtin_trap();
   if (built.error.empty()) {
     // An accepted scene must also wake up and run a few frames.

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     button.addComponent<ff::Button>();
     world.activateNewObjects();
     // Long waits would only burn time: the runner caps them, and the fuzzer keeps inputs short.
-    std::istringstream script(std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 4096)));
+    std::istringstream script(
+        std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 4096)));
     std::ostringstream out;
     ff::ScriptRunner runner(world, 30.0);
     runner.run(script, out);

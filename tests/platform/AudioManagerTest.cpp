@@ -36,7 +36,9 @@ thread_local std::size_t g_allocations = 0;
   if (g_countAllocations) ++g_allocations;
   return std::malloc(size == 0 ? 1 : size);
 }
-[[gnu::weak]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::weak]] void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
 #endif
 
 namespace ff {

@@ -133,7 +133,8 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
 }
 
 TEST_F(SceneLoaderTest, IncludedPartsShareOneSceneAndBadIncludesAreRefused) {
-  w.files.put("/scenes/Parts/floor.json", R"j({"objects": [{"name": "Floor2", "children": [{"name": "Label2F"}]}]})j");
+  w.files.put("/scenes/Parts/floor.json",
+              R"j({"objects": [{"name": "Floor2", "children": [{"name": "Label2F"}]}]})j");
   w.files.put("/scenes/Main.json", R"j({"objects": [
     {"name": "Building", "children": [{"include": "Parts/floor.json"}]},
     {"name": "Elevator", "components": [{"type": "Lift", "panel": "Building/Floor2/Label2F"}]}]})j");

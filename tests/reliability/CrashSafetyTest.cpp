@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,7 +72,8 @@ TEST(CrashSafetyTest, KilledAtRandomMomentsTheSaveFileIsNeverTorn) {
   int killedMidSave = 0;
   int notStarted = 0;
   std::uint32_t lastSeen = 0;
-  void* shared = mmap(nullptr, sizeof(std::uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, sizeof(std::uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(shared, MAP_FAILED);
   auto* announce = static_cast<volatile std::uint32_t*>(shared);
   for (int kill = 0; kill < kKills; ++kill) {
@@ -105,13 +106,15 @@ TEST(CrashSafetyTest, KilledAtRandomMomentsTheSaveFileIsNeverTorn) {
     if (text != after) ++killedMidSave;
     lastSeen = text == after ? announced : (text == before ? announced - 1 : lastSeen);
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.path().filename().string().rfind("SaveData.tmp", 0) == 0) std::filesystem::remove(entry.path());
+      if (entry.path().filename().string().rfind("SaveData.tmp", 0) == 0)
+        std::filesystem::remove(entry.path());
   }
   munmap(shared, sizeof(std::uint32_t));
   std::filesystem::remove_all(dir);
   RecordProperty("torn_files", torn);
   RecordProperty("killed_mid_save", killedMidSave);
-  std::printf("%d kills: %d before the first save, %d during a save, %d torn save files\n", kKills, notStarted, killedMidSave, torn);
+  std::printf("%d kills: %d before the first save, %d during a save, %d torn save files\n", kKills,
+              notStarted, killedMidSave, torn);
   EXPECT_EQ(torn, 0);
 }
 

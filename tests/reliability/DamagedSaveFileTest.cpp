@@ -55,7 +55,8 @@ TEST_F(DamagedSaveFileTest, TruncatedAtEveryLength) {
   progressed.C_KeyCard = progressed.item_KeyCard = progressed.C_SetKeyCard = true;
   progressed.floorNumber = 3;
   const std::string good = progressed.toJson();
-  for (std::size_t length = 0; length < good.size(); ++length) survives(good.substr(0, length), "length " + std::to_string(length));
+  for (std::size_t length = 0; length < good.size(); ++length)
+    survives(good.substr(0, length), "length " + std::to_string(length));
 }
 
 TEST_F(DamagedSaveFileTest, RandomBytesAndHugeFiles) {
@@ -67,7 +68,7 @@ TEST_F(DamagedSaveFileTest, RandomBytesAndHugeFiles) {
   }
   survives(std::string(10 * 1024 * 1024, 'x'), "10 MB of x");
   survives("{\"volume\":3," + std::string(10 * 1024 * 1024, ' ') + "}", "10 MB of spaces");
-  survives(std::string(100000, '[') , "deep nesting");
+  survives(std::string(100000, '['), "deep nesting");
 }
 
 TEST_F(DamagedSaveFileTest, WellFormedButWrongContent) {

@@ -36,7 +36,9 @@ int levelsTakingTaps(World& world) {
       if (auto* room = dynamic_cast<CameraController*>(c.get())) {
         if (room->isActiveAndEnabled() && room->mc != nullptr && room->mc->activeInHierarchy()) ++count;
       } else if (auto* first = dynamic_cast<SubCameraController*>(c.get())) {
-        if (first->isActiveAndEnabled() && first->subcamera != nullptr && first->subcamera->activeInHierarchy()) ++count;
+        if (first->isActiveAndEnabled() && first->subcamera != nullptr &&
+            first->subcamera->activeInHierarchy())
+          ++count;
       } else if (auto* deeper = dynamic_cast<DeeperCloseUp*>(c.get())) {
         if (deeper->isActiveAndEnabled()) ++count;
       }
@@ -48,7 +50,8 @@ int levelsTakingTaps(World& world) {
 std::vector<GameObject*> activeButtons(World& world) {
   std::vector<GameObject*> buttons;
   world.forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>()) buttons.push_back(&o);
+    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
+      buttons.push_back(&o);
   });
   return buttons;
 }
@@ -102,14 +105,16 @@ TEST(SoakTest, RandomTapsPressesAndBackKeysKeepTheGameSound) {
       lastAction = "wait " + std::to_string(seconds);
       world.advance(seconds);
     }
-    const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step) + " (" + lastAction + ")";
+    const std::string where =
+        "seed " + std::to_string(seed) + ", step " + std::to_string(step) + " (" + lastAction + ")";
 
     for (const std::string& problem : recentProblems())
       ASSERT_EQ(problem.find(" failed: "), std::string::npos) << where << ": " << problem;
     clearRecentProblems();
     if (const auto file = disk.readAll("/data/SaveData")) {
       const auto parsed = nlohmann::json::parse(*file, nullptr, false);
-      ASSERT_TRUE(parsed.is_object() && parsed.size() == SaveData::kFieldCount) << where << ": the save file is not whole";
+      ASSERT_TRUE(parsed.is_object() && parsed.size() == SaveData::kFieldCount)
+          << where << ": the save file is not whole";
     }
     if (ItemListCameraController::instance != nullptr) {
       int selected = 0;
