@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/RegisterBehaviours.h"
+#include "ContentFixture.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Mesh.h"
@@ -23,80 +23,27 @@
 #include "puzzles/Push25Button.h"
 #include "puzzles/Push25Panel.h"
 #include "shell/SoundKeys.h"
-#include "support/TestWorld.h"
 
 namespace ff::test {
 namespace {
 
 constexpr const char* kFloor1 = "Building/Floor1/";
 constexpr const char* kPanel = "Elevator/ElevatorCar/CarPanel/";
-constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
-bool sameColour(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
-}
-
-// Things in the order a player reads them on screen: rows from the top, each row from the left.
-template <class T>
-std::vector<T> inReadingOrder(std::vector<std::pair<Vec2, T>> cells) {
-  std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-    if (std::abs(a.first.y - b.first.y) > 20.0f) return a.first.y > b.first.y;
-    return a.first.x < b.first.x;
-  });
-  std::vector<T> out;
-  for (auto& c : cells) out.push_back(std::move(c.second));
-  return out;
-}
-
-class Rows03Test : public ::testing::Test {
+class Rows03Test : public ContentFixture {
  protected:
   Rows03Test() {
-    registerGameBehaviours(registry());
-    w->device().setScreenSize(1080, 1920);
+    openSettle = 0.3;
+    backSettle = 0.3;
   }
 
   // The earlier rows' flags, then the game scene as a player continuing would find it.
   void start(std::initializer_list<const char*> flags) {
-    for (const char* f : flags) *flag(f) = true;
-    const auto error = w->loadSceneNow("MainScene");
-    if (error) throw std::runtime_error(*error);
-    w.seconds(0.5);
-  }
-  bool* flag(const std::string& name) {
-    bool* f = w.save().boolField(name);
-    if (f == nullptr) throw std::runtime_error("no flag " + name);
-    return f;
-  }
-
-  GameObject& at(const std::string& path) {
-    GameObject* o = w->findPath(path);
-    if (o == nullptr) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  void turn(const char* button) {
-    w.press(button);
-    w.seconds(0.5);
-  }
-  void open(const std::string& name) {
-    w.tap(name);
-    w.seconds(0.3);
-  }
-  void back() {
-    w.press("BackButton");
-    w.seconds(0.3);
+    raise(flags);
+    loadMainScene();
   }
   // From "centerN" through the doorway to "roomN", facing the iron box.
   void walkIntoRoom() { open("1F"); }
-  bool showing(const std::string& name) { return w->find(name)->activeInHierarchy(); }
-  std::size_t played(std::string_view key) { return w.sounds().count(key); }
-
-  Vec2 onScreen(const std::string& cameraName, Vec3 world) {
-    const auto p = w->find(cameraName)->getComponent<Camera>()->worldToScreenPoint(world);
-    if (!p) throw std::runtime_error("behind " + cameraName);
-    return {p->x, p->y};
-  }
-
-  TestWorld w{true};
 };
 
 // Before the key card the car's doors are closed: a tap on them, where the iron box's table lies behind,

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/RegisterBehaviours.h"
+#include "ContentFixture.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/EventSystem.h"
@@ -25,12 +25,10 @@
 #include "puzzles/BoxFormPPanel4.h"
 #include "puzzles/RotationDial.h"
 #include "puzzles/RotationPanel.h"
-#include "support/TestWorld.h"
 
 namespace ff::test {
 namespace {
 
-constexpr float kThumb = 126.0f;           // pixels on a 1080 x 1920 screen
 constexpr int kStep = 16;                  // pixels between the sample points of a reach measurement
 constexpr int kBannerBottom = 1920 - 150;  // the banner advertisement covers the top 50 dp
 
@@ -56,52 +54,15 @@ int sign(float v) {
   return v > 1e-4f ? 1 : (v < -1e-4f ? -1 : 0);
 }
 
-class Rows07Test : public ::testing::Test {
+class Rows07Test : public ContentFixture {
  protected:
-  Rows07Test() {
-    registerGameBehaviours(registry());
-    w->device().setScreenSize(1080, 1920);
-  }
-
   // Rows 1 to 6 and these flags, then the game scene on floor 2 in the car at "centerN".
   void start(std::initializer_list<const char*> more = {}) {
-    for (const char* f : kAfterRow6) *flag(f) = true;
-    for (const char* f : more) *flag(f) = true;
+    raise(kAfterRow6);
+    raise(more);
     w.save().floorNumber = 2;
-    const auto error = w->loadSceneNow("MainScene");
-    if (error) throw std::runtime_error(*error);
-    w.seconds(0.5);
+    loadMainScene();
   }
-  bool* flag(const std::string& name) {
-    bool* f = w.save().boolField(name);
-    if (f == nullptr) throw std::runtime_error("no flag " + name);
-    return f;
-  }
-  GameObject& named(const std::string& name) {
-    GameObject* o = w->find(name);
-    if (o == nullptr) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  bool showing(const std::string& name) { return named(name).activeInHierarchy(); }
-  int layer(const std::string& name) { return named(name).layer(); }
-
-  void turn(const char* button, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      w.press(button);
-      w.seconds(0.5);
-    }
-  }
-  void open(const std::string& name) {
-    w.tap(name);
-    w.seconds(0.5);
-  }
-  void back(int levels = 1) {
-    for (int i = 0; i < levels; ++i) {
-      w.press("BackButton");
-      w.seconds(0.5);
-    }
-  }
-  void select(int slot) { w.press("ItemListBtn (" + std::to_string(slot) + ")"); }
   void tapTimes(const std::string& name, int times) {
     for (int i = 0; i < times; ++i) w.tap(name);
   }
@@ -138,8 +99,6 @@ class Rows07Test : public ::testing::Test {
       EXPECT_GE(side, kThumb) << name << " is reachable over " << side << " pixels only";
     }
   }
-
-  TestWorld w{true};
 };
 
 TEST_F(Rows07Test, PlaysRowsSevenToTwentyOneByTaps) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/RegisterBehaviours.h"
+#include "ContentFixture.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Mesh.h"
@@ -22,12 +22,9 @@
 #include "puzzles/CharacterInputDial.h"
 #include "shell/AwakeScript.h"
 #include "shell/SoundKeys.h"
-#include "support/TestWorld.h"
 
 namespace ff::test {
 namespace {
-
-constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
 // Rows 1 to 21 done as the laptop row leaves them, with the pencil (taken after row 9) still carried.
 const std::initializer_list<const char*> kAfterRow21 = {
@@ -37,52 +34,18 @@ const std::initializer_list<const char*> kAfterRow21 = {
     "C_Battery2",    "C_SetBattery1", "C_SetBattery2", "C_BlackLightOn",  "C_Scissors", "C_Calendar",
     "C_SetCalendar", "C_NumberF",     "C_FlashDrive",  "C_SetFlashDrive", "C_Pencil",   "item_Pencil"};
 
-class Rows22Test : public ::testing::Test {
+class Rows22Test : public ContentFixture {
  protected:
-  Rows22Test() {
-    registerGameBehaviours(registry());
-    w->device().setScreenSize(1080, 1920);
-  }
-
   // The earlier rows' flags and these, then the game scene at floor 3 as a continuing player finds it:
   // in the car at "centerN", facing the doorway.
   void start(const std::vector<const char*>& more = {}) {
-    for (const char* f : kAfterRow21) *flag(f) = true;
-    for (const char* f : more) *flag(f) = true;
+    raise(kAfterRow21);
+    raise(more);
     w.save().floorNumber = 3;
-    const auto error = w->loadSceneNow("MainScene");
-    if (error) throw std::runtime_error(*error);
-    w.seconds(0.5);
+    loadMainScene();
   }
-  bool* flag(const std::string& name) {
-    bool* f = w.save().boolField(name);
-    if (f == nullptr) throw std::runtime_error("no flag " + name);
-    return f;
-  }
-
-  GameObject& named(const std::string& name) {
-    GameObject* o = w->find(name);
-    if (o == nullptr) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  void turn(const char* button) {
-    w.press(button);
-    w.seconds(0.5);
-  }
-  void open(const std::string& name) {
-    w.tap(name);
-    w.seconds(0.5);
-  }
-  void back() {
-    w.press("BackButton");
-    w.seconds(0.5);
-  }
-  void select(int slot) { w.press("ItemListBtn (" + std::to_string(slot) + ")"); }
   // From "centerN" in the car through the doorway to "roomN": the vending machine and the cabinet.
   void walkIntoRoom() { open("3F"); }
-  bool showing(const std::string& name) { return named(name).activeInHierarchy(); }
-  int layer(const std::string& name) { return named(name).layer(); }
-  std::size_t played(std::string_view key) { return w.sounds().count(key); }
   std::string text(const std::string& name) {
     const auto* label = named(name).getComponent<TextMesh>();
     if (label == nullptr) throw std::runtime_error(name + " has no label");
@@ -94,8 +57,6 @@ class Rows22Test : public ::testing::Test {
   const Color& colourOf(const std::string& name) {
     return named(name).getComponent<MeshRenderer>()->material()->color;
   }
-
-  TestWorld w{true};
 };
 
 std::string withoutSpaces(std::string s) {

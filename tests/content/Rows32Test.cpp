@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/RegisterBehaviours.h"
+#include "ContentFixture.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Mesh.h"
@@ -20,13 +20,11 @@
 #include "platform/Ui.h"
 #include "puzzles/BoxFormCDial.h"
 #include "shell/SoundKeys.h"
-#include "support/TestWorld.h"
 
 namespace ff::test {
 namespace {
 
 constexpr const char* kFloor5 = "Building/Floor5/";
-constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
 // Every row before 32, done as the player would have left it (items used up are no longer carried).
 constexpr const char* kBefore[] = {
@@ -39,80 +37,34 @@ constexpr const char* kBefore[] = {
     "C_Watering",     "C_WhiteKey",    "C_BlackLock",   "C_WhiteLock", "C_Mallet",      "C_CIHint",
     "C_CI",           "C_OrderHint",   "C_Order"};
 
-bool sameColour(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
-}
-
-// Things in the order a player reads them on screen: rows from the top, each row from the left.
-template <class T>
-std::vector<T> inReadingOrder(std::vector<std::pair<Vec2, T>> cells) {
-  std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-    if (std::abs(a.first.y - b.first.y) > 20.0f) return a.first.y > b.first.y;
-    return a.first.x < b.first.x;
-  });
-  std::vector<T> out;
-  for (auto& c : cells) out.push_back(std::move(c.second));
-  return out;
-}
-
-class Rows32Test : public ::testing::Test {
+class Rows32Test : public ContentFixture {
  protected:
   Rows32Test() {
-    registerGameBehaviours(registry());
-    w->device().setScreenSize(1080, 1920);
+    openSettle = 0.3;
+    backSettle = 0.3;
   }
 
   // The earlier rows' flags and these, then the game scene as a player continuing would find it, with
   // the car at `floor`.
   void start(std::initializer_list<const char*> flags, int floor = 5) {
-    for (const char* f : kBefore) *flag(f) = true;
-    for (const char* f : flags) *flag(f) = true;
+    raise(kBefore);
+    raise(flags);
     w.save().floorNumber = floor;
-    const auto error = w->loadSceneNow("MainScene");
-    if (error) throw std::runtime_error(*error);
-    w.seconds(0.5);
+    loadMainScene();
   }
-  bool* flag(const std::string& name) {
-    bool* f = w.save().boolField(name);
-    if (f == nullptr) throw std::runtime_error("no flag " + name);
-    return f;
-  }
+  // Paths from floor 5's room.
   GameObject& at(const std::string& path) {
     GameObject* o = w->findPath(std::string(kFloor5) + path);
     if (o == nullptr) throw std::runtime_error("no object " + path);
     return *o;
   }
-  void turn(const char* button) {
-    w.press(button);
-    w.seconds(0.5);
-  }
-  void open(const std::string& name) {
-    w.tap(name);
-    w.seconds(0.3);
-  }
-  void back() {
-    w.press("BackButton");
-    w.seconds(0.3);
-  }
-  void select(int slot) { w.press("ItemListBtn (" + std::to_string(slot) + ")"); }
   // From "centerN" in the car through the doorway to "roomN", then `rights` turns to the right.
   void walkIn(int rights = 0) {
     open("5F");
     for (int i = 0; i < rights; ++i) turn("RightButton");
   }
-  bool showing(const std::string& name) { return w->find(name)->activeInHierarchy(); }
-  int layerOf(const std::string& name) { return w->find(name)->layer(); }
-  std::size_t played(std::string_view key) { return w.sounds().count(key); }
-
-  Vec2 onScreen(const std::string& cameraName, Vec3 world) {
-    const auto p = w->find(cameraName)->getComponent<Camera>()->worldToScreenPoint(world);
-    if (!p) throw std::runtime_error("behind " + cameraName);
-    return {p->x, p->y};
-  }
   const Mesh* shapeOf(GameObject& o) { return o.getComponent<MeshRenderer>()->mesh.get(); }
   Color colourOf(GameObject& o) { return o.getComponent<MeshRenderer>()->material()->color; }
-
-  TestWorld w{true};
 };
 
 // The poster's dark squares, read as the player reads them, are the buttons to leave down; the lid shakes
@@ -158,7 +110,7 @@ TEST_F(Rows32Test, ThePostersDarkSquaresOpenTheNineButtonBoxOntoTheBinoculars) {
   w.tap("Binoculars");
   EXPECT_TRUE(w.save().C_Binoculars);
   EXPECT_TRUE(w.save().item_Binoculars);
-  EXPECT_EQ(layerOf("Binoculars"), 2);
+  EXPECT_EQ(layer("Binoculars"), 2);
   back();
   EXPECT_TRUE(showing("Main Camera"));
 }
@@ -271,7 +223,7 @@ TEST_F(Rows32Test, TheMicrowaveTurnsTheIceIntoTheWornKey) {
   EXPECT_TRUE(w.save().C_Microwave);
   EXPECT_FALSE(w.save().item_Ice);
   w.seconds(7.5);
-  EXPECT_EQ(layerOf("WornKey"), 0);
+  EXPECT_EQ(layer("WornKey"), 0);
   w.tap("WornKey");
   EXPECT_TRUE(w.save().C_WornKey);
   EXPECT_TRUE(w.save().item_WornKey);
@@ -332,7 +284,7 @@ TEST_F(Rows32Test, TheWornKeyLeadsThroughTheCutterAndTheScrewdriverToTheGear) {
   EXPECT_TRUE(showing("Main Camera")) << "the room view shows the cabinet moving";
   w.seconds(5.5);
   EXPECT_NEAR(at("CabinetCorner/Cabinet").localPosition().x, 2.4f, 0.01f);
-  EXPECT_EQ(layerOf("Gear5"), 0);
+  EXPECT_EQ(layer("Gear5"), 0);
   back();
   EXPECT_TRUE(showing("Main Camera"));
 
@@ -429,7 +381,7 @@ TEST_F(Rows32Test, TheHolesCluesOpenTheCoverAndTheLockerAndTheLadderGoesIn) {
   EXPECT_TRUE(w.save().C_Ladder);
   EXPECT_TRUE(w.save().item_Ladder);
   w.seconds(1.2);
-  EXPECT_EQ(layerOf("Ladder"), 2);
+  EXPECT_EQ(layer("Ladder"), 2);
   back();
   back();
 
@@ -440,7 +392,7 @@ TEST_F(Rows32Test, TheHolesCluesOpenTheCoverAndTheLockerAndTheLadderGoesIn) {
   w.tap("LadderPoint");
   EXPECT_TRUE(w.save().C_SetLadder);
   EXPECT_FALSE(w.save().item_Ladder);
-  EXPECT_EQ(layerOf("SetLadder"), 0);
+  EXPECT_EQ(layer("SetLadder"), 0);
 }
 
 // The ladder does not go into the hole while the cover is on it, even carried and selected.
@@ -453,7 +405,7 @@ TEST_F(Rows32Test, TheLadderWaitsForTheCoverToComeOff) {
   w.tap("LadderPoint");
   EXPECT_FALSE(w.save().C_SetLadder);
   EXPECT_TRUE(w.save().item_Ladder);
-  EXPECT_EQ(layerOf("SetLadder"), 2);
+  EXPECT_EQ(layer("SetLadder"), 2);
 }
 
 // What appears only later (the gear, the cover's underside with its colours, the ladder in the hole) is
@@ -479,8 +431,8 @@ TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
          "C_KeyIZ",     "C_Ladder",     "C_SetLadder"});
   for (const char* gone : {"Binoculars", "Ice", "Cutter", "BookshelfLid", "PlusDriver", "Bolt5", "Lid5",
                            "Gear5", "KeyIZ", "Ladder", "ChainLock", "HoleCover"})
-    EXPECT_EQ(layerOf(gone), 2) << gone;
-  for (const char* shown : {"SetLadder", "HoleCoverOpen"}) EXPECT_EQ(layerOf(shown), 0) << shown;
+    EXPECT_EQ(layer(gone), 2) << gone;
+  for (const char* shown : {"SetLadder", "HoleCoverOpen"}) EXPECT_EQ(layer(shown), 0) << shown;
   EXPECT_FALSE(showing("CBox"));
   EXPECT_TRUE(showing("CBox1"));
   EXPECT_NEAR(at("CabinetCorner/Cabinet").localPosition().x, 2.4f, 0.01f);

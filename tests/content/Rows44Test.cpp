@@ -13,52 +13,37 @@
 #include <string>
 #include <vector>
 
-#include "app/game/RegisterBehaviours.h"
+#include "ContentFixture.h"
 #include "hints/ProgressOrder.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/TextMesh.h"
 #include "platform/Ui.h"
-#include "support/TestWorld.h"
 
 namespace ff::test {
 namespace {
 
 constexpr const char* kFloor4 = "Building/Floor4/";
 constexpr const char* kFloor5 = "Building/Floor5/";
-constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
-class Rows44Test : public ::testing::Test {
+class Rows44Test : public ContentFixture {
  protected:
-  Rows44Test() {
-    registerGameBehaviours(registry());
-    w->device().setScreenSize(1080, 1920);
-  }
-
   // Rows 1 to `lastDone` done, the items a player brings to floor 4 carried, the car at floor 5.
   void start(std::size_t lastDone, std::initializer_list<const char*> extra = {}, int floor = 5) {
     SaveData& s = w.save();
     for (std::size_t i = 0; i < lastDone; ++i)
       for (bool SaveData::*f : kProgressOrder[i].doneWhen)
         if (f != nullptr) s.*f = true;
-    for (const char* f : {"C_Driver", "item_Driver", "C_Binoculars", "item_Binoculars", "C_Gear5",
-                          "item_Gear5", "C_Ladder", "C_Lid5", "C_OrderHint"})
-      *flag(f) = true;
-    for (const char* f : extra) *flag(f) = true;
+    raise(std::initializer_list<const char*>{"C_Driver", "item_Driver", "C_Binoculars", "item_Binoculars",
+                                             "C_Gear5", "item_Gear5", "C_Ladder", "C_Lid5", "C_OrderHint"});
+    raise(extra);
     s.floorNumber = floor;
-    if (const auto error = w->loadSceneNow("MainScene")) throw std::runtime_error(*error);
-    w.seconds(0.5);
+    loadMainScene();
   }
-  bool* flag(const std::string& name) {
-    bool* f = w.save().boolField(name);
-    if (f == nullptr) throw std::runtime_error("no flag " + name);
-    return f;
-  }
+  // A bare name is looked up anywhere in the scene, a path from the scene's top.
   GameObject& at(const std::string& path) {
-    GameObject* o = path.find('/') == std::string::npos ? w->find(path) : w->findPath(path);
-    if (o == nullptr) throw std::runtime_error("no object " + path);
-    return *o;
+    return path.find('/') == std::string::npos ? named(path) : ContentFixture::at(path);
   }
 
   // Taps the object where a finger would and checks that the tap lands on it and that a thumb can hit it
@@ -144,8 +129,6 @@ class Rows44Test : public ::testing::Test {
     ASSERT_TRUE(active(std::string(kFloor5) + "LadderHole/CameraHole"));
     tap("LadderPoint");
   }
-
-  TestWorld w{true};
 };
 
 TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
