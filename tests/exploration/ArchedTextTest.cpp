@@ -7,28 +7,8 @@
 
 #include "app/game/RegisterBehaviours.h"
 #include "exploration/ArchedText.h"
+#include "support/AllocationCounter.h"
 #include "support/TestWorld.h"
-
-// Counts heap allocations on this thread while `g_countAllocations` is set. Weak, so that another
-// replacement in this test binary takes precedence; the allocation test then skips itself.
-namespace {
-thread_local bool g_countAllocations = false;
-thread_local std::size_t g_allocations = 0;
-}  // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-[[gnu::weak]] void* operator new(std::size_t size) {
-  if (g_countAllocations) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::weak]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::weak]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#endif
 
 namespace ff::test {
 namespace {

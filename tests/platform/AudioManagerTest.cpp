@@ -9,37 +9,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
-
-// Counts heap allocations made on this thread while `g_countAllocations` is set. Declared weak so
-// that another test file's replacement, if there is one, takes precedence; the allocation test
-// checks that this counter is the one in use and skips itself otherwise.
-namespace {
-thread_local bool g_countAllocations = false;
-thread_local std::size_t g_allocations = 0;
-}  // namespace
-
-// Under AddressSanitizer the sanitizer's own allocator must see every new and delete, so the counter
-// stays out and the allocation test skips itself.
-#if !defined(__SANITIZE_ADDRESS__)
-[[gnu::weak]] void* operator new(std::size_t size) {
-  if (g_countAllocations) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::weak]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::weak]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_countAllocations) ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::weak]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-#endif
+#include "support/AllocationCounter.h"
 
 namespace ff {
 namespace {
