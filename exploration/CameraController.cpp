@@ -160,12 +160,10 @@ void CameraController::update() {
   const bool showing = mc != nullptr && mc->activeInHierarchy();
   // A release whose press happened while a close-up was showing belongs to that close-up, even when
   // the close-up hands back to the room view in the same frame.
-  if (input().pointerDown()) pressedWhileShowing_ = showing;
-  if (!showing || (canvas != nullptr && canvas->activeInHierarchy())) return;
-  if (!input().pointerUp() || !pressedWhileShowing_) return;
-  pressedWhileShowing_ = false;
   EventSystem& events = eventsystem ? *eventsystem : eventSystem();
-  if (events.releaseIsWorldTap()) {
+  const auto release = tap_.take(input(), events, showing, canvas != nullptr && canvas->activeInHierarchy());
+  if (release == LevelTap::Release::None) return;
+  if (release == LevelTap::Release::WorldTap) {
     changePosition();
     return;
   }
@@ -176,7 +174,7 @@ void CameraController::update() {
 }
 
 void CameraController::onDisable() {
-  pressedWhileShowing_ = false;
+  tap_.reset();
 }
 
 void CameraController::turnL() {

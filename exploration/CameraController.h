@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "exploration/LevelTap.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
@@ -71,7 +72,7 @@ class CameraController : public Behaviour {
   void placeAt(Vec3 position);
   static void open(ZoomCameraObj* closeUp);
 
-  bool pressedWhileShowing_ = false;  // the release of a tap counts only if its press was seen here
+  LevelTap tap_;  // which releases are taps on this level
 };
 
 }  // namespace ff

@@ -425,12 +425,10 @@ void SubCameraController::update() {
                        (subcameraRay == nullptr || subcameraRay->enabled());
   // A release whose press happened on another level (a deeper close-up backing out to this one in
   // the same frame) is not a tap in this close-up.
-  if (input().pointerDown()) pressedWhileShowing_ = showing;
-  if (!showing || (canvas != nullptr && canvas->activeInHierarchy())) return;
-  if (!input().pointerUp() || !pressedWhileShowing_) return;
-  pressedWhileShowing_ = false;
   EventSystem& events = eventsystem ? *eventsystem : eventSystem();
-  if (events.releaseIsWorldTap()) {
+  const auto release = tap_.take(input(), events, showing, canvas != nullptr && canvas->activeInHierarchy());
+  if (release == LevelTap::Release::None) return;
+  if (release == LevelTap::Release::WorldTap) {
     SearchRoom();
     return;
   }
@@ -439,7 +437,7 @@ void SubCameraController::update() {
 }
 
 void SubCameraController::onDisable() {
-  pressedWhileShowing_ = false;
+  tap_.reset();
 }
 
 void SubCameraController::Back() {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "exploration/LevelTap.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
@@ -78,7 +79,7 @@ class SubCameraController : public Behaviour {
   void setBlockPanel(bool on);
   void setOwnCamera(bool on);
 
-  bool pressedWhileShowing_ = false;  // the release of a tap counts only if its press was seen here
+  LevelTap tap_;  // which releases are taps on this level
 };
 
 }  // namespace ff

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ff {
+
+class EventSystem;
+class Input;
+
+// What this frame's release means to one view level (the room view or a first-level close-up).
+// A release counts only on the level that was showing when its press happened, so a level that
+// hands over to another in the same frame never lets one tap act on both.
+class LevelTap {
+ public:
+  enum class Release { None, WorldTap, Control };
+
+  // `showing`: the level's camera is on; `overlayOpen`: the overlay canvas takes every tap.
+  // WorldTap: a tap on the 3D view; Control: the release of a selected control (turn, back).
+  Release take(const Input& input, const EventSystem& events, bool showing, bool overlayOpen);
+  void reset() { pressedWhileShowing_ = false; }
+
+ private:
+  bool pressedWhileShowing_ = false;
+};
+
+}  // namespace ff
