@@ -4,6 +4,7 @@ namespace ff {
 
 class EventSystem;
 class Input;
+class World;
 
 // What this frame's release means to one view level (the room view or a first-level close-up).
 // A release counts only on the level that was showing when its press happened, so a level that
@@ -16,6 +17,10 @@ class LevelTap {
   // WorldTap: a tap on the 3D view; Control: the release of a selected control (turn, back).
   Release take(const Input& input, const EventSystem& events, bool showing, bool overlayOpen);
   void reset() { pressedWhileShowing_ = false; }
+
+  // A close-up level is open: the camera object of a first-level or deeper close-up is active. The
+  // room view takes taps only while none is, also when a close-up's show puts the room on screen.
+  static bool closeUpOpen(const World& world);
 
  private:
   bool pressedWhileShowing_ = false;

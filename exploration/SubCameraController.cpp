@@ -455,6 +455,9 @@ void SubCameraController::SearchRoom() {
   if (subcameraRay == nullptr) return;
   ray = subcameraRay->screenPointToRay(input().pointerPosition());
   hit = physics().raycast(ray, kTapRayLength, kTapLayerMask);
+  // A tap that a bound object took (a lid that opens) is that object's, not the item it uncovered.
+  const EventSystem& events = eventsystem ? *eventsystem : eventSystem();
+  if (hit && !events.releaseMayReach(&hit->gameObject())) hit.reset();
   if (!hit) return;
   hitObject = &hit->gameObject();
   for (const Row& row : dispatchTable()) {
