@@ -137,6 +137,18 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
         if (!display_.screenshot) throw ScriptError("screenshot needs the window");
         if (rest.empty()) throw ScriptError("screenshot needs a file name");
         if (const auto error = display_.screenshot(std::string(rest))) throw ScriptError(*error);
+      } else if (command == "set") {
+        // A progress field written and saved as the game saves it: set on the title, then Continue,
+        // a script starts from a saved game.
+        const std::string_view what = word(rest);
+        SaveData& save = SaveData::Instance();
+        if (bool* flag = save.boolField(what))
+          *flag = boolean(rest);
+        else if (int* value = save.intField(what))
+          *value = wholeNumber(rest, "a whole number");
+        else
+          throw ScriptError("no progress field \"" + std::string(what) + "\"");
+        save.Save();
       } else if (command == "expect") {
         const std::string_view what = word(rest);
         if (what == "active") {
