@@ -114,6 +114,21 @@ TEST_F(SubCamera3Test, LastBatteryInLightsTheLampWhenTheSwitchIsAlreadyOn) {
   EXPECT_EQ(obj("bLCircle").layer(), kHiddenLayer);  // no calendar up yet
 }
 
+TEST_F(SubCamera3Test, AReleaseCountsOnlyOnTheLevelThatSawItsPress) {
+  const Vec2 onSwitch = *w->eventSystem().tapPointFor(*switchOff);
+  level3->Back();
+  w.frames(1);
+  w->input().queuePointerDown(onSwitch);
+  w.frames(1);
+  level3->Zoom();  // the third level opens while the finger is down on the second
+  w.frames(1);
+  w->input().queuePointerUp(onSwitch);
+  w.frames(1);
+  EXPECT_FALSE(w.save().C_BlackLightOn) << "pressed on the second level";
+  w.tapAt(onSwitch);
+  EXPECT_TRUE(w.save().C_BlackLightOn);
+}
+
 TEST_F(SubCamera3Test, BackReturnsToTheSecondLevel) {
   w.press("BackButton");
   EXPECT_FALSE(obj("Level3").activeSelf());
