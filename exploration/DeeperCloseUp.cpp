@@ -23,15 +23,10 @@ void DeeperCloseUp::update() {
   // A release whose press happened on another level (this one opened or came back during the press)
   // is not a tap here; nor is one whose press landed on the user interface (the fade panel).
   EventSystem& events = eventsystem ? *eventsystem : eventSystem();
-  const auto release = tap_.take(input(), events, gameObject().activeInHierarchy(),
-                                 canvas != nullptr && canvas->activeInHierarchy());
-  if (release == LevelTap::Release::None) return;
-  if (release == LevelTap::Release::WorldTap) {
-    SearchRoom();
-    return;
-  }
-  GameObject* selected = events.currentSelected();
-  if (selected != nullptr && selected->name().find("BackButton") != std::string::npos) Back();
+  const auto release = tap_.takeInCloseUp(input(), events, gameObject().activeInHierarchy(),
+                                          canvas != nullptr && canvas->activeInHierarchy());
+  if (release == LevelTap::CloseUpRelease::WorldTap) SearchRoom();
+  if (release == LevelTap::CloseUpRelease::Back) Back();
 }
 
 void DeeperCloseUp::onDisable() {
