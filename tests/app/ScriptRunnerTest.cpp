@@ -106,6 +106,7 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndStopTheRun) {
       {"set C_Nothing true\n", "no progress field \"C_Nothing\""},
       {"set C_Towel yes\n", "expected true or false"},
       {"set volume high\n", "expected a whole number"},
+      {"set floorNumber 9\n", "floorNumber 9 is not a value the game keeps"},
   };
   for (const auto& c : cases) {
     ScriptResult result;
