@@ -157,7 +157,10 @@ void CameraController::start() {
 }
 
 void CameraController::update() {
-  const bool showing = mc != nullptr && mc->activeInHierarchy();
+  // While a close-up's show has the room on screen, the close-up is still open: the room view is not.
+  const bool pressOrRelease = input().pointerDown() || input().pointerUp();
+  const bool showing =
+      pressOrRelease && mc != nullptr && mc->activeInHierarchy() && !LevelTap::closeUpOpen(world());
   // A release whose press happened while a close-up was showing belongs to that close-up, even when
   // the close-up hands back to the room view in the same frame.
   EventSystem& events = eventsystem ? *eventsystem : eventSystem();
@@ -250,6 +253,9 @@ void CameraController::changePosition() {
   if (mainCamera == nullptr) return;
   ray = mainCamera->screenPointToRay(input().pointerPosition());
   hit = physics().raycast(ray, kTapRayLength, kTapLayerMask);
+  // A tap that a bound object took is that object's, not what its binding uncovered.
+  const EventSystem& events = eventsystem ? *eventsystem : eventSystem();
+  if (hit && !events.releaseMayReach(&hit->gameObject())) hit.reset();
   if (!hit) return;
   hitObject = &hit->gameObject();
   const SaveData& save = SaveData::Instance();

@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "exploration/CloseUpBehaviours.h"
 #include "exploration/ArchedText.h"
 #include "exploration/Arrow.h"
 #include "exploration/ButtonDown.h"

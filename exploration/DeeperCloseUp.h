@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "exploration/LevelTap.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
@@ -24,6 +25,7 @@ class DeeperCloseUp : public Behaviour {
 
   void start() override;
   void update() override;
+  void onDisable() override;
 
   // Opens this close-up if it is closed and its parent level is showing.
   void Zoom();
@@ -41,6 +43,7 @@ class DeeperCloseUp : public Behaviour {
  private:
   // Opened before it ever started (the scene placed it inactive): starting must not close it again.
   bool openedBeforeStart_ = false;
+  LevelTap tap_;  // which releases are taps on this level
 };
 
 }  // namespace ff

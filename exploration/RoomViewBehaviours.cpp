@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "exploration/RoomViewBehaviours.h"
 #include "exploration/CameraController.h"
 #include "exploration/SubCameraController.h"
 #include "exploration/ZoomCameraObj.h"

@@ -342,7 +342,7 @@ const SubCamera2::Row kRows[] = {
        clearSlot(2);
        refreshBar();
        c.playSound(sound::Page2Cut);
-       if (d.C_BlackLightOn && d.C_Battery1 && d.C_Battery2 && AwakeScript::instance != nullptr)
+       if (SubCamera3::blackLightLit(d) && AwakeScript::instance != nullptr)
          show(AwakeScript::instance->bLCircle);
      }},
     {"SetCalendar", [](const SaveData& d) { return d.C_SetCalendar; },

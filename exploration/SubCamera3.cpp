@@ -39,15 +39,14 @@ bool always(const SaveData&) {
 struct SubCamera3::BatteryPlace {
   bool SaveData::*carried;
   bool SaveData::*placed;
-  bool SaveData::*otherPickedUp;
   std::string_view shownChild;
 };
 namespace {
 
 constexpr SubCamera3::BatteryPlace kBattery1{&SaveData::item_Battery1, &SaveData::C_SetBattery1,
-                                             &SaveData::C_Battery2, "SetBattery1"};
+                                             "SetBattery1"};
 constexpr SubCamera3::BatteryPlace kBattery2{&SaveData::item_Battery2, &SaveData::C_SetBattery2,
-                                             &SaveData::C_Battery1, "SetBattery2"};
+                                             "SetBattery2"};
 
 // The third-level close-ups' table: the first row that names the hit object and whose condition holds runs.
 const SubCamera3::Row kRows[] = {
@@ -61,7 +60,7 @@ const SubCamera3::Row kRows[] = {
        d.C_BlackLightOn = true;
        d.Save();
        if (auto* switcher = hit.getComponent<SwitchObject>()) switcher->AtoB();
-       if (d.C_Battery1 && d.C_Battery2 && hit.parent() != nullptr) c.lightBlackLight(hit.parent()->parent());
+       if (SubCamera3::blackLightLit(d) && hit.parent() != nullptr) c.lightBlackLight(hit.parent()->parent());
      }},
     {"BlockS3", always, [](SubCamera3&, GameObject& hit, SaveData&) { SetLayerRecursively::Hide(&hit); }},
 };
@@ -86,7 +85,11 @@ void SubCamera3::placeBattery(GameObject& batteryCase, const BatteryPlace& batte
   SetLayerRecursively::Show(batteryCase.find(battery.shownChild));
   if (auto* bar = ItemListCameraController::instance) bar->RefreshItemList();
   data.Save();
-  if (data.C_BlackLightOn && data.*battery.otherPickedUp) lightBlackLight(batteryCase.parent());
+  if (blackLightLit(data)) lightBlackLight(batteryCase.parent());
+}
+
+bool SubCamera3::blackLightLit(const SaveData& save) {
+  return save.C_BlackLightOn && save.C_SetBattery1 && save.C_SetBattery2;
 }
 
 void SubCamera3::lightBlackLight(GameObject* from) {

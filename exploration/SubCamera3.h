@@ -4,6 +4,8 @@
 
 namespace ff {
 
+class SaveData;
+
 // A third-level close-up, opened from a second-level one: the battery case and the black light.
 class SubCamera3 : public DeeperCloseUp {
  public:
@@ -12,6 +14,10 @@ class SubCamera3 : public DeeperCloseUp {
 
   struct Row;
   struct BatteryPlace;
+
+  // The black light shines while its switch is on and both batteries sit in its case, as the case
+  // shows them; the same rule in play and after a restart.
+  static bool blackLightLit(const SaveData& save);
 
   // Used by the rows of the table.
   void placeBattery(GameObject& batteryCase, const BatteryPlace& battery);

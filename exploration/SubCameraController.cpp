@@ -426,14 +426,10 @@ void SubCameraController::update() {
   // A release whose press happened on another level (a deeper close-up backing out to this one in
   // the same frame) is not a tap in this close-up.
   EventSystem& events = eventsystem ? *eventsystem : eventSystem();
-  const auto release = tap_.take(input(), events, showing, canvas != nullptr && canvas->activeInHierarchy());
-  if (release == LevelTap::Release::None) return;
-  if (release == LevelTap::Release::WorldTap) {
-    SearchRoom();
-    return;
-  }
-  GameObject* selected = events.currentSelected();
-  if (selected != nullptr && selected->name().find("BackButton") != std::string::npos) Back();
+  const auto release =
+      tap_.takeInCloseUp(input(), events, showing, canvas != nullptr && canvas->activeInHierarchy());
+  if (release == LevelTap::CloseUpRelease::WorldTap) SearchRoom();
+  if (release == LevelTap::CloseUpRelease::Back) Back();
 }
 
 void SubCameraController::onDisable() {
@@ -455,6 +451,9 @@ void SubCameraController::SearchRoom() {
   if (subcameraRay == nullptr) return;
   ray = subcameraRay->screenPointToRay(input().pointerPosition());
   hit = physics().raycast(ray, kTapRayLength, kTapLayerMask);
+  // A tap that a bound object took (a lid that opens) is that object's, not the item it uncovered.
+  const EventSystem& events = eventsystem ? *eventsystem : eventSystem();
+  if (hit && !events.releaseMayReach(&hit->gameObject())) hit.reset();
   if (!hit) return;
   hitObject = &hit->gameObject();
   for (const Row& row : dispatchTable()) {

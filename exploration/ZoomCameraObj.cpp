@@ -1,5 +1,6 @@
 #include "exploration/ZoomCameraObj.h"
 
+#include "exploration/LevelTap.h"
 #include "platform/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
@@ -19,7 +20,8 @@ void ZoomCameraObj::start() {
 }
 
 void ZoomCameraObj::Zoom() {
-  if (maincamera == nullptr || !maincamera->activeInHierarchy()) return;
+  // The room view is showing only while no close-up is open (a close-up's show may put the room on screen).
+  if (maincamera == nullptr || !maincamera->activeInHierarchy() || LevelTap::closeUpOpen(world())) return;
   open();
 }
 

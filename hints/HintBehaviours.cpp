@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "hints/HintBehaviours.h"
 #include "hints/AnswerButton.h"
 #include "hints/HintButton.h"
 #include "platform/Registry.h"

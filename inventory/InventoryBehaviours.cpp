@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "inventory/InventoryBehaviours.h"
 #include "inventory/ItemListCameraController.h"
 #include "inventory/ItemZoomCamera.h"
 #include "platform/Collider.h"

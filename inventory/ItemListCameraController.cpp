@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exploration/SetLayerRecursively.h"
+#include "exploration/SubCamera3.h"
 #include "platform/AudioManager.h"
 #include "platform/Collider.h"
 #include "platform/EventSystem.h"
@@ -153,7 +154,7 @@ constexpr std::array<RestoreRow, 56> kRestoreRows{{
     {18, [](const SaveData& s) { return s.C_SetBattery2; }, [](Restore& r) { r.show(r.c.SetBattery2); }},
     {19, [](const SaveData& s) { return s.C_BlackLightOn; }, [](Restore& r) {
         r.switchTo(r.c.SwitchOff, r.c.SwitchOn);
-        if (r.save.C_SetBattery1 && r.save.C_SetBattery2) {
+        if (SubCamera3::blackLightLit(r.save)) {
           r.show(r.c.BlackLight);
           if (r.save.C_SetCalendar) r.show(r.hubBLCircle());
         }

@@ -44,15 +44,22 @@ bool alive(const GameObject* o) {
   return o != nullptr && !o->destroyed();
 }
 
-void fire(const std::vector<Binding>& bindings) {
+// Whether anything was bound.
+bool fire(const std::vector<Binding>& bindings) {
+  if (bindings.empty()) return false;
   const std::vector<Binding> copy = bindings;
   for (const Binding& b : copy) b.invoke();
+  return true;
 }
 
 }  // namespace
 
 GameObject* EventSystem::currentSelected() const {
   return alive(selected_) ? selected_ : nullptr;
+}
+
+GameObject* EventSystem::releaseBoundObject() const {
+  return alive(releaseBoundObject_) ? releaseBoundObject_ : nullptr;
 }
 
 GameObject* EventSystem::uiTargetAt(Vec2 pixel) const {
@@ -121,6 +128,7 @@ std::optional<Vec2> EventSystem::tapPointFor(const GameObject& object) const {
 
 void EventSystem::process() {
   releaseIsWorldTap_ = false;
+  releaseBoundObject_ = nullptr;
   const Input& input = world_.input();
   const Vec2 pixel = input.pointerPosition();
   if (input.pointerDown()) {
@@ -153,8 +161,11 @@ void EventSystem::process() {
     } else if (!pressOnUi_ && alive(pressedWorldObject_)) {
       GameObject* pressed = pressedWorldObject_;
       if (auto* tap = pressed->getComponent<TapTarget>(); tap && tap->enabled()) {
-        fire(tap->onPointerUp);
-        if (alive(pressed) && worldObjectAt(pixel) == pressed) fire(tap->onClick);
+        // Where the release lands is judged before any binding runs and moves things.
+        const bool clicked = worldObjectAt(pixel) == pressed;
+        bool bound = fire(tap->onPointerUp);
+        if (clicked && alive(pressed)) bound = fire(tap->onClick) || bound;
+        if (bound) releaseBoundObject_ = pressed;
       }
     }
     pressedButton_ = nullptr;
@@ -167,6 +178,7 @@ void EventSystem::forget(const GameObject& object) {
   if (selected_ == &object) selected_ = nullptr;
   if (pressedButton_ == &object) pressedButton_ = nullptr;
   if (pressedWorldObject_ == &object) pressedWorldObject_ = nullptr;
+  if (releaseBoundObject_ == &object) releaseBoundObject_ = nullptr;
 }
 
 }  // namespace ff

@@ -28,6 +28,15 @@ class EventSystem {
   // This frame's release is a tap on the 3D view for the per-frame tap handlers: nothing is selected
   // and the press did not land on the user interface.
   bool releaseIsWorldTap() const { return releaseIsWorldTap_; }
+  // The 3D object whose tap bindings ran on this frame's release (its pointer-up or click), or
+  // nullptr. That release is the object's: a handler that casts its own tap ray afterwards may act on
+  // it only where the ray still reaches that object, never on what the bindings moved or uncovered
+  // (a lid that opens must not hand the same tap to the item under it).
+  GameObject* releaseBoundObject() const;
+  bool releaseMayReach(const GameObject* hit) const {
+    const GameObject* bound = releaseBoundObject();
+    return bound == nullptr || bound == hit;
+  }
 
   // The topmost user-interface element under the point that takes presses, or nullptr.
   GameObject* uiTargetAt(Vec2 pixel) const;
@@ -50,6 +59,7 @@ class EventSystem {
   GameObject* selected_ = nullptr;
   GameObject* pressedButton_ = nullptr;
   GameObject* pressedWorldObject_ = nullptr;
+  GameObject* releaseBoundObject_ = nullptr;
   bool pressOnUi_ = false;
   bool releaseIsWorldTap_ = false;
 };

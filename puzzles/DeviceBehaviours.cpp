@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "puzzles/DeviceBehaviours.h"
 #include "exploration/SubCamera2.h"
 #include "platform/Collider.h"
 #include "platform/Registry.h"

@@ -1,4 +1,4 @@
-#include "app/game/RegisterBehaviours.h"
+#include "puzzles/LockBehaviours.h"
 #include "exploration/Elevator.h"
 #include "platform/Collider.h"
 #include "platform/Mesh.h"

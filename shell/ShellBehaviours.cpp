@@ -2,7 +2,6 @@
 #include <string>
 #include <utility>
 
-#include "app/game/RegisterBehaviours.h"
 #include "exploration/CameraController.h"
 #include "exploration/Elevator.h"
 #include "platform/Camera.h"
@@ -14,6 +13,7 @@
 #include "shell/Fade.h"
 #include "shell/GameClear.h"
 #include "shell/HomeVolumeButton.h"
+#include "shell/ShellBehaviours.h"
 #include "shell/SoundOnly.h"
 #include "shell/TitleButton.h"
 

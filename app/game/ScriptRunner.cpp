@@ -137,6 +137,28 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
         if (!display_.screenshot) throw ScriptError("screenshot needs the window");
         if (rest.empty()) throw ScriptError("screenshot needs a file name");
         if (const auto error = display_.screenshot(std::string(rest))) throw ScriptError(*error);
+      } else if (command == "set") {
+        // A progress field written and saved as the game saves it: set on the title, then Continue,
+        // a script starts from a saved game.
+        const std::string_view what = word(rest);
+        SaveData& save = SaveData::Instance();
+        if (bool* flag = save.boolField(what)) {
+          *flag = boolean(rest);
+          save.Save();
+        } else if (int* value = save.intField(what)) {
+          const int wanted = wholeNumber(rest, "a whole number");
+          *value = wanted;
+          save.Save();
+          // Read back as a saved game is read, so a value the game would not keep is refused here.
+          save.Reload();
+          if (*value != wanted) {
+            save.Save();  // the file holds what the record now holds
+            throw ScriptError(std::string(what) + " " + std::to_string(wanted) +
+                              " is not a value the game keeps");
+          }
+        } else {
+          throw ScriptError("no progress field \"" + std::string(what) + "\"");
+        }
       } else if (command == "expect") {
         const std::string_view what = word(rest);
         if (what == "active") {

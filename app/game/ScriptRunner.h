@@ -22,6 +22,8 @@ struct ScriptResult {
 //   tap-at X Y        press and release at screen pixel (X, Y), origin bottom-left
 //   key escape        the back key
 //   wait SECONDS      let game time pass
+//   set FIELD VALUE   write a progress-record field and save, e.g. "set C_Lid5 true"; set fields
+//                     on the title, then press ContinueButton, to start from a saved game
 //   expect FIELD VALUE          a progress-record field, e.g. "expect C_Towel true"
 //   expect active NAME true|false, expect layer NAME N, expect text NAME VALUE,
 //   expect picture NAME PICTURE (the picture of the element's image)

@@ -67,6 +67,16 @@ TEST_F(ScriptRunnerTest, TapsPressesAndExpectationsPlayTheRealGame) {
   EXPECT_EQ(out, "7 passed, 0 failed\n");
 }
 
+TEST_F(ScriptRunnerTest, SetWritesAProgressFieldAndSavesItAsTheGameWould) {
+  ScriptResult result;
+  const std::string out = run("set C_Towel true\nset floorNumber 4\nexpect C_Towel true\n", &result);
+  EXPECT_TRUE(result.ok()) << out;
+  const auto text = w.files.readAll("/data/SaveData");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("\"C_Towel\":true"), std::string::npos) << *text;
+  EXPECT_NE(text->find("\"floorNumber\":4"), std::string::npos) << *text;
+}
+
 TEST_F(ScriptRunnerTest, AFailedExpectationNamesItsLineAndBothValues) {
   ScriptResult result;
   const std::string out = run("expect C_Towel true\nexpect volume 4\nexpect text Label 2F\n", &result);
@@ -93,6 +103,10 @@ TEST_F(ScriptRunnerTest, ScriptErrorsNameTheLineAndStopTheRun) {
       {"press Towel\n", "is not a user-interface element"},
       {"expect volume 1e300\n", "expected a whole number"},
       {"expect layer Hidden 99999999999\n", "expected a layer"},
+      {"set C_Nothing true\n", "no progress field \"C_Nothing\""},
+      {"set C_Towel yes\n", "expected true or false"},
+      {"set volume high\n", "expected a whole number"},
+      {"set floorNumber 9\n", "floorNumber 9 is not a value the game keeps"},
   };
   for (const auto& c : cases) {
     ScriptResult result;

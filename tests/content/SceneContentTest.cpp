@@ -266,6 +266,42 @@ TEST_F(RealScenes, TheFloorButtonsRideOnlyFromTheirCloseUp) {
   EXPECT_TRUE(w->find("Main Camera")->activeInHierarchy());
 }
 
+// The item close-up's backdrop covers the screen above the bar and stops where the bar begins, so the
+// slots stay in reach; on the bar every point takes its own press (a slot, or the strip between them),
+// whether the close-up is open or not, so no tap on the bar reaches the 3D view.
+TEST_F(RealScenes, TheItemCloseUpShieldsTheViewAndLeavesTheBarItsSlots) {
+  w.save().item_Towel = true;
+  load("MainScene");
+  const float barTop = w->find("Item Camera")->getComponent<Camera>()->pixelRect().height;
+  const EventSystem& events = w->eventSystem();
+  auto onBar = [&](GameObject* target) {
+    return target != nullptr &&
+           (target->name() == "ItemBarBackdrop" || target->name().rfind("ItemListBtn (", 0) == 0);
+  };
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "close-up open" : "close-up closed");
+    if (open) {
+      w.press("ItemListBtn (0)");
+      w.press("ItemListBtn (0)");
+      ASSERT_TRUE(w->find("ItemZoomCamera")->activeInHierarchy());
+      const Rect backdrop = w->find("ItemZoomBackdrop")->getComponent<RectTransform>()->screenRect();
+      EXPECT_NEAR(backdrop.y, barTop, 1.0f);
+      EXPECT_NEAR(backdrop.y + backdrop.height, 1920.0f, 1.0f);
+    }
+    for (float x = 2; x < 1080; x += 4) {
+      for (float y = 2; y < barTop; y += 12) {
+        ASSERT_TRUE(onBar(events.uiTargetAt({x, y}))) << "(" << x << ", " << y << ")";
+      }
+    }
+    if (!open) continue;
+    for (float x = 2; x < 1080; x += 40) {
+      for (float y = barTop + 2; y < 1920; y += 40) {
+        ASSERT_NE(events.uiTargetAt({x, y}), nullptr) << "(" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 // An ad that does not come: the prompt says so, and its button closes the prompt, ready to ask again.
 TEST_F(RealScenes, AHintAdThatFailsShowsTheMessageAndItsButtonResetsThePrompt) {
   w.ads().setOutcome(AdOutcome::NoFill);

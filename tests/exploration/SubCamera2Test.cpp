@@ -466,8 +466,9 @@ TEST(SubCamera2Calendar, GoesUpAndLightsTheCircleOnlyUnderTheBlackLight) {
     calendar.setLayer(8);
     f.ready();
     f.openLevel2();
-    f.set({"item_Calendar", "C_BlackLightOn", "C_Battery1"});
-    if (lit) f.set({"C_Battery2"});
+    // Both batteries picked up; the lamp shines only once both are in its case.
+    f.set({"item_Calendar", "C_BlackLightOn", "C_Battery1", "C_Battery2", "C_SetBattery1"});
+    if (lit) f.set({"C_SetBattery2"});
     f.select(2);
     f.w.tap("SetCalendar");
     EXPECT_EQ(calendar.layer(), 0);

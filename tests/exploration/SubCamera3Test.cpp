@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CloseUpBehavioursFixture.h"
 #include "exploration/SwitchObject.h"
 #include "shell/SoundKeys.h"
@@ -67,30 +70,63 @@ TEST_F(SubCamera3Test, BothBatteriesCarriedGoInOnePerSelectionBatteryOneFirst) {
   EXPECT_EQ(blackLight->layer(), kHiddenLayer);  // the switch is still off
 }
 
-TEST_F(SubCamera3Test, SwitchAloneOnlyTurnsUntilBothBatteriesHaveBeenPickedUp) {
-  set({"C_Battery1"});
+// The lamp shines only with both batteries in its case, as the case shows them (and as a restart
+// restores it): batteries picked up but still carried leave it dark.
+struct SwitchCase {
+  const char* what;
+  std::vector<const char*> flags;
+  bool lit;
+};
+
+class SubCamera3Switch : public SubCamera3Test, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SubCamera3Switch, TurnsAndLightsTheLampOnlyWithBothBatteriesInTheCase) {
+  for (const char* f : GetParam().flags) set({f});
+  set({"C_SetCalendar"});
   w.tap("SwitchOff");
   EXPECT_TRUE(w.save().C_BlackLightOn && saved("C_BlackLightOn"));
   EXPECT_FALSE(switchOff->activeSelf());
   EXPECT_TRUE(switchOn->activeSelf());
-  EXPECT_EQ(blackLight->layer(), kHiddenLayer);
-  EXPECT_EQ(obj("bLCircle").layer(), kHiddenLayer);
+  EXPECT_EQ(blackLight->layer(), GetParam().lit ? 0 : kHiddenLayer);
+  EXPECT_EQ(obj("bLCircle").layer(), GetParam().lit ? 0 : kHiddenLayer);
 }
 
-TEST_F(SubCamera3Test, SwitchLightsAtOnceOncePickedUpPlacedOrNotAndTheCircleWithTheCalendar) {
-  set({"C_Battery1", "C_Battery2", "C_SetCalendar"});
-  w.tap("SwitchOff");
-  EXPECT_EQ(blackLight->layer(), 0);
-  EXPECT_EQ(obj("bLCircle").layer(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Batteries, SubCamera3Switch,
+    ::testing::Values(
+        SwitchCase{"NonePickedUp", {}, false},
+        SwitchCase{
+            "BothCarriedNoneIn", {"C_Battery1", "C_Battery2", "item_Battery1", "item_Battery2"}, false},
+        SwitchCase{"OneInOneCarried", {"C_Battery1", "C_Battery2", "C_SetBattery1", "item_Battery2"}, false},
+        SwitchCase{"BothIn", {"C_Battery1", "C_Battery2", "C_SetBattery1", "C_SetBattery2"}, true}),
+    [](const ::testing::TestParamInfo<SwitchCase>& c) { return std::string(c.param.what); });
 
 TEST_F(SubCamera3Test, LastBatteryInLightsTheLampWhenTheSwitchIsAlreadyOn) {
-  set({"C_Battery1", "item_Battery2", "C_Battery2", "C_BlackLightOn"});
+  set({"C_Battery1", "item_Battery1", "item_Battery2", "C_Battery2", "C_BlackLightOn"});
+  select(3);
+  w.tap("BatteryCase");  // battery 1 in, battery 2 still carried: dark
+  EXPECT_TRUE(w.save().C_SetBattery1);
+  EXPECT_EQ(blackLight->layer(), kHiddenLayer);
   select(3);
   w.tap("BatteryCase");
   EXPECT_TRUE(w.save().C_SetBattery2);
   EXPECT_EQ(blackLight->layer(), 0);
   EXPECT_EQ(obj("bLCircle").layer(), kHiddenLayer);  // no calendar up yet
+}
+
+TEST_F(SubCamera3Test, AReleaseCountsOnlyOnTheLevelThatSawItsPress) {
+  const Vec2 onSwitch = *w->eventSystem().tapPointFor(*switchOff);
+  level3->Back();
+  w.frames(1);
+  w->input().queuePointerDown(onSwitch);
+  w.frames(1);
+  level3->Zoom();  // the third level opens while the finger is down on the second
+  w.frames(1);
+  w->input().queuePointerUp(onSwitch);
+  w.frames(1);
+  EXPECT_FALSE(w.save().C_BlackLightOn) << "pressed on the second level";
+  w.tapAt(onSwitch);
+  EXPECT_TRUE(w.save().C_BlackLightOn);
 }
 
 TEST_F(SubCamera3Test, BackReturnsToTheSecondLevel) {

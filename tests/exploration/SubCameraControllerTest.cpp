@@ -688,6 +688,59 @@ TEST_F(CloseUpTest, TheSliderShowsTheCabinetMovingInTheRoomViewThenStandsAtRoomS
   EXPECT_EQ(w.sounds().count(sound::door_lock_01), 1u) << "the slider moves once";
 }
 
+// While the show has the room on screen its close-up is still open: the room view's taps and the room's
+// zoom targets wait until Back has returned to the room view.
+TEST_F(CloseUpTest, WhileTheSliderShowHasTheRoomOnScreenNoRoomTapOrZoomTargetActs) {
+  prop("Slider");
+  GameObject& holeCloseUp = w->createObject("HoleCloseUp");
+  auto& holeLevel = holeCloseUp.addComponent<SubCameraController>();
+  holeLevel.subcamera = &holeCloseUp;
+  holeLevel.subcameraRay = &holeCloseUp.addComponent<Camera>();
+  GameObject& holeSpot = w->createObject("HoleSpot", car);
+  holeSpot.setLocalPosition({-0.8f, 2, 8.5f});
+  holeSpot.addComponent<BoxCollider>();
+  auto& holeZoom = holeSpot.addComponent<ZoomCameraObj>();
+  holeZoom.subcamera = &holeCloseUp;
+  holeSpot.addComponent<TapTarget>().onClick.emplace_back(holeZoom, "Zoom");
+  GameObject& label = w->createObject("1F", car);
+  label.setLocalPosition({0.8f, 2, 8.5f});
+  label.addComponent<BoxCollider>();
+  w.save().C_Lid5 = true;
+  w.save().C_SetKeyCard = true;
+  open();
+  tap("Slider");
+  at(2.0);
+  ASSERT_TRUE(mainCamera->activeSelf());
+  w.tap("HoleSpot");
+  w.tap("1F");
+  EXPECT_FALSE(holeCloseUp.activeSelf());
+  EXPECT_EQ(roomView->standName, "centerN");
+  at(6.7);
+  EXPECT_TRUE(closeUpObject->activeSelf());
+  EXPECT_FALSE(mainCamera->activeSelf());
+  w.press("BackButton");
+  EXPECT_TRUE(mainCamera->activeSelf());
+  EXPECT_FALSE(holeCloseUp.activeSelf()) << "one Back leaves one close-up";
+  w.tap("HoleSpot");
+  EXPECT_TRUE(holeCloseUp.activeSelf()) << "back in the room view, the zoom target works";
+}
+
+// A lid whose tap binding opens it (its collider goes off) over an item of the table: the tap that
+// opens the lid takes nothing, the next one takes the item.
+TEST_F(CloseUpTest, TheTapThatOpensABoundLidDoesNotAlsoTakeTheItemUnderIt) {
+  prop("PlusDriver", {0, 0, 0.5f});
+  GameObject& lid = prop("Lid");
+  lid.getComponent<BoxCollider>()->size = {0.6f, 0.6f, 0.1f};
+  lid.addComponent<TapTarget>().onClick.emplace_back(
+      [&lid] { lid.getComponent<BoxCollider>()->setEnabled(false); });
+  open();
+  tap("PlusDriver");  // aimed at the driver: the closed lid over it takes the tap
+  EXPECT_FALSE(lid.getComponent<BoxCollider>()->enabled());
+  EXPECT_FALSE(w.save().item_Driver);
+  tap("PlusDriver");
+  EXPECT_TRUE(w.save().item_Driver);
+}
+
 // The two lockers: shut and unsolved, the door's own close-up; solved, the door swings open, and the
 // next tap looks inside.
 struct LockerCase {

@@ -154,5 +154,49 @@ TEST_F(EventSystemTest, TheTopmostCameraWhoseViewportHoldsThePointTakesTheTap) {
   EXPECT_EQ(w->eventSystem().worldObjectAt({490, 490}), w->find("target")) << "outside the close-up";
 }
 
+// A lid over an item, the way a close-up shows a box: the lid's binding opens it (its collider goes off)
+// on the release that the close-up's own tap ray, cast afterwards, would hand on to the item.
+TEST_F(EventSystemTest, AReleaseThatABindingTookIsThatObjectsAndReachesNothingItUncovered) {
+  GameObject& item = w->createObject("item");
+  item.setLocalPosition({0, 0, 9});
+  item.addComponent<BoxCollider>();
+  GameObject& lid = w->createObject("lid");
+  lid.setLocalPosition({0, 0, 3});
+  auto& lidCollider = lid.addComponent<BoxCollider>();
+  auto& lidTap = lid.addComponent<TapTarget>();
+  w->activateNewObjects();
+  const Binding open([&] { lidCollider.setEnabled(false); });
+  const struct {
+    const char* what;
+    bool onClick, onPointerUp;
+    Vec2 release;
+    bool taken;
+  } cases[] = {
+      {"a click binding", true, false, centre, true},
+      {"a pointer-up binding", false, true, centre, true},
+      {"no binding", false, false, centre, false},
+      {"a click binding, released off the lid", true, false, {900, 900}, false},
+  };
+  EventSystem& events = w->eventSystem();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lidCollider.setEnabled(true);
+    lidTap.onClick.clear();
+    lidTap.onPointerUp.clear();
+    if (c.onClick) lidTap.onClick.push_back(open);
+    if (c.onPointerUp) lidTap.onPointerUp.push_back(open);
+    w->input().queuePointerDown(centre);
+    w.frames(1);
+    w->input().queuePointerUp(c.release);
+    w.frames(1);
+    EXPECT_EQ(events.releaseBoundObject(), c.taken ? &lid : nullptr);
+    EXPECT_EQ(events.releaseMayReach(&item), !c.taken);
+    EXPECT_TRUE(events.releaseMayReach(&lid));
+    EXPECT_TRUE(events.releaseIsWorldTap());  // still a tap on the view, for the lid itself
+    w.frames(1);
+    EXPECT_EQ(events.releaseBoundObject(), nullptr) << "the next frame has no release";
+  }
+}
+
 }  // namespace
 }  // namespace ff

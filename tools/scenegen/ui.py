@@ -60,11 +60,23 @@ def slot_button(k):
     ])
 
 
+def bar_strip(name):
+    """A clear image over the bar's strip at the bottom of the screen that takes the taps on it."""
+    return obj(name, comps=[rect((0, 0), (0, 0), anchor_max=(1, BAR_HEIGHT / 1920)), image(None, color(0, 0, 0, 0))])
+
+
+def above_bar(name):
+    """A clear image over the whole screen above the bar that takes every tap on it."""
+    return obj(name, comps=[rect((0, BAR_HEIGHT / 1920), (0, 0), anchor_max=(1, 1)), image(None, color(0, 0, 0, 0))])
+
+
 def game_canvas(behaviours):
     # The canvas scales with the screen's height, as the item camera's strip does.
     canvas = canvas_comp(0)
     canvas["match"] = 1
     return obj(GC, comps=[canvas] + behaviours, children=[
+        # Under the slots, the bar's strip takes the taps between them: the bar is never the 3D view.
+        bar_strip("ItemBarBackdrop"),
         # The turn buttons and the back button just above the bar. The room view and the close-ups
         # react to the selected control's name; the buttons need no bindings of their own.
         button("LeftButton", "<", (0, 0), (220, 220), (150, BAR_HEIGHT + 150), label_size=110),
@@ -348,13 +360,14 @@ def item_bar(controller_fields):
     cameras = [
         obj("Item Camera", pos=[0, 0, -3.8], comps=[
             camera(30.0, [BAR_LAYER], depth=5, viewport=[0, 0, 1, bar_view], background=[0.16, 0.17, 0.2, 1])]),
-        # The item close-up: a square view in the middle of the screen; its canvas covers the whole screen
-        # with a clear backdrop that takes every tap but those on its own back button.
+        # The item close-up: a square view in the middle of the screen; its canvas covers the screen above
+        # the bar with a clear backdrop that takes every tap but those on its own back button, so the 3D
+        # view beneath gets none while the bar's slots still select and show other items.
         obj("ItemZoomCamera", pos=[SLOT_X[0], 0, -1], active=False, comps=[
             camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.34, 0.84, 0.4725],
                    background=[0.9, 0.9, 0.86, 1])], children=[
             obj("ItemZoomCanvas", comps=[canvas_comp(40)], children=[
-                backdrop("ItemZoomBackdrop", color(0, 0, 0, 0)),
+                above_bar("ItemZoomBackdrop"),
                 ui_button("ItemCloseButton", "Close", (0.5, 0.34), (460, 170), (0, -110),
                           call(ITEM_BAR, "ItemZoomCamera.Back2"), label_size=60),
             ]),
