@@ -12,12 +12,17 @@
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
+#include "HeapCount.h"
 
 namespace {
 
 std::atomic<long long> g_allocations{0};
 
 }  // namespace
+
+long long heapAllocations() {
+  return g_allocations.load();
+}
 
 // Counts every heap allocation of the process, so a benchmark can report allocations per frame.
 void* operator new(std::size_t size) {
