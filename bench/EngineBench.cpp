@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "HeapCount.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -12,7 +13,6 @@
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
-#include "HeapCount.h"
 
 namespace {
 

@@ -43,8 +43,8 @@ void registerWard() {
 std::string syntheticScene(int objects) {
   const int rooms = objects / 10;
   const int across = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rooms))));
-  std::string text = R"({"objects": [{"name": "Main Camera", "position": [)" +
-                     std::to_string(across * 2) + ", " + std::to_string(across * 2) +
+  std::string text = R"({"objects": [{"name": "Main Camera", "position": [)" + std::to_string(across * 2) +
+                     ", " + std::to_string(across * 2) +
                      R"(, 0], "components": [{"type": "Camera", "far": 100000}]})";
   text.reserve(static_cast<std::size_t>(objects) * 150);
   for (int r = 0; r < rooms; ++r) {
@@ -58,7 +58,8 @@ std::string syntheticScene(int objects) {
               std::to_string(p % 3) + ", " + std::to_string(p / 3) + R"(, 0], "scale": [0.8, 0.8, 0.8],)" +
               R"( "components": [{"type": "BoxCollider"})";
       if (p % 3 == 0)
-        text += R"(, {"type": "TapTarget", "onClick": [{"target": ")" + room + R"(", "call": "BenchWard.Touch"}]})";
+        text += R"(, {"type": "TapTarget", "onClick": [{"target": ")" + room +
+                R"(", "call": "BenchWard.Touch"}]})";
       text += "]}";
     }
     text += "]}";
@@ -146,7 +147,8 @@ void BM_SyntheticRayCast(benchmark::State& state) {
   ff::Camera& camera = *scene.world->find("Main Camera")->getComponent<ff::Camera>();
   ff::Ray rays[16];
   for (int i = 0; i < 16; ++i)
-    rays[i] = camera.screenPointToRay({67.5f + 135.0f * static_cast<float>(i % 8), 480.0f + 960.0f * (i / 8)});
+    rays[i] =
+        camera.screenPointToRay({67.5f + 135.0f * static_cast<float>(i % 8), 480.0f + 960.0f * (i / 8)});
   int hits = 0;
   for (auto _ : state) {
     for (const ff::Ray& ray : rays)

@@ -1,5 +1,8 @@
 #include "platform/Binding.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/Behaviour.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
@@ -7,7 +10,17 @@
 namespace ff {
 
 Binding::Binding(Behaviour& target, std::string operation, std::optional<int> argument)
-    : target_(target.lifetimeToken()), operation_(std::move(operation)), argument_(argument) {}
+    : target_(target.lifetimeToken()),
+      operation_(std::make_shared<const std::string>(std::move(operation))),
+      argument_(argument) {}
+
+Binding::Binding(std::function<void()> action)
+    : action_(action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr) {}
+
+const std::string& Binding::operation() const {
+  static const std::string none;
+  return operation_ ? *operation_ : none;
+}
 
 Behaviour* Binding::target() const {
   return target_ && *target_ ? static_cast<Behaviour*>(*target_) : nullptr;
@@ -15,10 +28,23 @@ Behaviour* Binding::target() const {
 
 void Binding::invoke() const {
   if (action_) {
-    action_();
+    (*action_)();
     return;
   }
-  if (Behaviour* b = target()) registry().call(*b, operation_, argument_);
+  if (Behaviour* b = target(); b && operation_) registry().call(*b, *operation_, argument_);
+}
+
+void invokeAll(const std::vector<Binding>& bindings) {
+  constexpr std::size_t kInline = 8;
+  if (bindings.size() > kInline) {
+    const std::vector<Binding> copy = bindings;
+    for (const Binding& b : copy) b.invoke();
+    return;
+  }
+  std::array<Binding, kInline> copy;
+  const std::size_t count = bindings.size();
+  std::copy(bindings.begin(), bindings.end(), copy.begin());
+  for (std::size_t i = 0; i < count; ++i) copy[i].invoke();
 }
 
 }  // namespace ff

@@ -71,6 +71,11 @@ std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance
   return accept(tMin, maxDistance);
 }
 
+Bounds BoxCollider::localBounds() const {
+  const Vec3 half = glm::abs(size) * 0.5f;
+  return {center - half, center + half};
+}
+
 Vec3 BoxCollider::worldCenter() const {
   return gameObject().transformPoint(center);
 }
@@ -78,6 +83,11 @@ Vec3 BoxCollider::worldCenter() const {
 std::optional<float> SphereCollider::raycast(const Ray& worldRay, float maxDistance) const {
   const auto t = raySphere(toLocal(gameObject(), worldRay), center, radius);
   return t ? accept(*t, maxDistance) : std::nullopt;
+}
+
+Bounds SphereCollider::localBounds() const {
+  const Vec3 half{std::abs(radius)};
+  return {center - half, center + half};
 }
 
 Vec3 SphereCollider::worldCenter() const {
@@ -108,6 +118,13 @@ std::optional<float> CapsuleCollider::raycast(const Ray& worldRay, float maxDist
   keep(raySphere(r, a, radius));
   keep(raySphere(r, b, radius));
   return best ? accept(*best, maxDistance) : std::nullopt;
+}
+
+Bounds CapsuleCollider::localBounds() const {
+  // The ray test's shape: the caps' spheres at either end of the axis segment, and the side between.
+  Vec3 half{std::abs(radius)};
+  half[std::clamp(direction, 0, 2)] += std::max(0.0f, height * 0.5f - radius);
+  return {center - half, center + half};
 }
 
 Vec3 CapsuleCollider::worldCenter() const {
@@ -146,6 +163,24 @@ std::optional<float> MeshCollider::raycast(const Ray& worldRay, float maxDistanc
     }
   }
   return best;
+}
+
+Bounds MeshCollider::localBounds() const {
+  const Mesh* m = shape();
+  Bounds b;
+  if (m == nullptr) return b;
+  for (const auto& part : m->parts)
+    for (const std::uint32_t index : part) {
+      if (index >= m->vertices.size()) continue;
+      const Vec3& v = m->vertices[index];
+      if (b.empty()) {
+        b = {v, v};
+        continue;
+      }
+      b.lo = glm::min(b.lo, v);
+      b.hi = glm::max(b.hi, v);
+    }
+  return b;
 }
 
 Vec3 MeshCollider::worldCenter() const {

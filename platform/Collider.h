@@ -10,6 +10,13 @@ namespace ff {
 
 struct Mesh;
 
+// An axis-aligned box; lo > hi on some axis when it holds nothing.
+struct Bounds {
+  Vec3 lo{0.0f};
+  Vec3 hi{-1.0f};
+  bool empty() const { return lo.x > hi.x || lo.y > hi.y || lo.z > hi.z; }
+};
+
 // A tap target shape. Only enabled colliders on effectively active objects take part in ray casts.
 class Collider : public Component {
  public:
@@ -17,6 +24,9 @@ class Collider : public Component {
   virtual std::optional<float> raycast(const Ray& worldRay, float maxDistance) const = 0;
   // Centre of the shape in world space (where a scripted tap aims).
   virtual Vec3 worldCenter() const = 0;
+  // A box in the object's local space that holds the whole shape, for the ray-cast index. The index
+  // follows transforms; a shape changed after the scene is built needs Physics::shapesChanged().
+  virtual Bounds localBounds() const = 0;
 };
 
 class BoxCollider : public Collider {
@@ -25,6 +35,7 @@ class BoxCollider : public Collider {
   Vec3 size{1.0f};
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
   Vec3 worldCenter() const override;
+  Bounds localBounds() const override;
 };
 
 class SphereCollider : public Collider {
@@ -33,6 +44,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
   Vec3 worldCenter() const override;
+  Bounds localBounds() const override;
 };
 
 // A capsule along one local axis (0 = X, 1 = Y, 2 = Z); height includes both caps.
@@ -44,6 +56,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
   Vec3 worldCenter() const override;
+  Bounds localBounds() const override;
 };
 
 // The triangles of a mesh; by default the mesh of the object's renderer.
@@ -52,6 +65,7 @@ class MeshCollider : public Collider {
   std::shared_ptr<const Mesh> mesh;
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
   Vec3 worldCenter() const override;
+  Bounds localBounds() const override;
 
  private:
   const Mesh* shape() const;

@@ -113,6 +113,8 @@ class World {
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
   unsigned long long transformEpoch() const { return transformEpoch_; }
+  // Changes whenever a collider is added to or removed from colliders().
+  unsigned long long collidersVersion() const { return collidersVersion_; }
 
   // ---- used by Behaviour -------------------------------------------------------------------------
   void scheduleInvoke(Behaviour& target, std::string_view operation, double delay,
@@ -187,6 +189,7 @@ class World {
   long long frame_ = 0;
   unsigned long long invokeOrder_ = 0;
   unsigned long long transformEpoch_ = 0;
+  unsigned long long collidersVersion_ = 0;
   Routine::Handle resumingHandle_{};
   std::size_t pendingObjects_ = 0;
 };
