@@ -217,6 +217,7 @@ void World::enableBehaviour(Behaviour& b) {
   }
   b.live_ = true;
   b.enabledFrame_ = inFrame_ ? frame_ : frame_ - 1;
+  if (!b.started_) startsPending_ = true;
   guarded(b, "onEnable", [&] { b.onEnable(); });
 }
 
@@ -253,9 +254,17 @@ void World::discardUnawakened(const std::vector<GameObject*>& objects) {
 }
 
 void World::runStarts() {
+  // A steady frame has nothing to start: the pass over every behaviour runs only when one was
+  // enabled before starting. The pass itself keeps creation order.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || b->started_ || b->gameObject().destroyed_ || b->enabledFrame_ >= frame_) continue;
+    if (!b->live_ || b->started_ || b->gameObject().destroyed_) continue;
+    if (b->enabledFrame_ >= frame_) {
+      startsPending_ = true;  // enabled during this frame: starts on the next
+      continue;
+    }
     b->started_ = true;
     guarded(*b, "start", [&] { b->start(); });
   }

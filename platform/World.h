@@ -183,6 +183,7 @@ class World {
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
   bool anyDestroyed_ = false;
+  bool startsPending_ = false;  // a behaviour was enabled and has not started yet
   bool inFrame_ = false;
   double time_ = 0.0;
   double deltaTime_ = 0.0;
