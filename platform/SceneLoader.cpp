@@ -43,6 +43,19 @@ std::string pathOf(const GameObject& o) {
   return path;
 }
 
+// An object's path for a message: the innermost few objects name the place well enough, and a
+// hostile file may nest hundreds.
+std::string readablePath(const std::string& path) {
+  constexpr std::size_t kShownObjects = 8;
+  std::size_t cut = path.size();
+  for (std::size_t shown = 0; shown < kShownObjects && cut != std::string::npos && cut > 0; ++shown)
+    cut = path.rfind('/', cut - 1);
+  if (cut == std::string::npos || cut == 0)
+    return path.size() <= 512 ? path : "..." + path.substr(path.size() - 509);
+  std::string tail = path.substr(cut);
+  return "..." + (tail.size() <= 509 ? tail : tail.substr(tail.size() - 509));
+}
+
 // "a/./b//c.json" and "a/b/c.json" are the same file: the loader tells an include cycle by name.
 std::string normalPath(const std::string& path) {
   std::string out = path.size() > 0 && path.front() == '/' ? "/" : "";
@@ -153,7 +166,8 @@ class Loader final : public ReferenceResolver {
       for (auto& pending : deferred_) pending();
       result.roots = roots_;
     } catch (const LoadError& e) {
-      result.error = file_ + (e.where.empty() ? "" : ": object \"" + e.where + "\"") + ": " + e.message;
+      result.error =
+          file_ + (e.where.empty() ? "" : ": object \"" + readablePath(e.where) + "\"") + ": " + e.message;
       discard();
     }
     return result;
