@@ -88,6 +88,8 @@ mode_t kindAt(const fs::path& path) {
 
 class HostileFilesTest : public ::testing::TestWithParam<SpecialFile> {
  protected:
+  static constexpr unsigned kSeconds = 10;  // each step takes milliseconds; more is a hang
+
   void SetUp() override {
     // Short: a socket's path has room for about 100 characters.
     static int count = 0;
@@ -109,33 +111,38 @@ class HostileFilesTest : public ::testing::TestWithParam<SpecialFile> {
     if (!GetParam().make(at)) GTEST_SKIP() << "cannot make " << GetParam().label << " here";
   }
 
-  // The record the next start of the game reads from the folder.
-  SaveData nextStart() const {
-    PosixFileSystem disk;
-    SaveData::configure(disk, dir_.string());
-    SaveData::resetForTests();
-    setProblemsPrinted(false);
-    SaveData record = SaveData::Instance();
-    setProblemsPrinted(true);
-    SaveData::resetForTests();
-    SaveData::configureDefault();
-    return record;
+  // Whether the next start of the game (in a child too: a hang fails the test, not the run) finds
+  // the step the last session saved.
+  bool nextStartFindsTheTowel() const {
+    const std::string dir = dir_.string();
+    const test::ChildOutcome outcome = test::runInChild(
+        [dir] {
+          setProblemsPrinted(false);
+          PosixFileSystem disk;
+          SaveData::configure(disk, dir);
+          SaveData::resetForTests();
+          return std::string(SaveData::Instance().C_Towel ? "towel" : "none");
+        },
+        kSeconds);
+    return outcome.output == "towel";
   }
 
   // In a child: the game starts on the folder, finds a new game, takes a step and saves it.
   std::string startAndSave() const {
     const std::string dir = dir_.string();
-    return test::runInChild([dir] {
-             setProblemsPrinted(false);
-             PosixFileSystem disk;
-             SaveData::configure(disk, dir);
-             SaveData::resetForTests();
-             SaveData& record = SaveData::Instance();
-             if (!(record == SaveData())) return std::string("did not start a new game");
-             record.C_Towel = true;
-             record.Save();
-             return std::string();
-           })
+    return test::runInChild(
+               [dir] {
+                 setProblemsPrinted(false);
+                 PosixFileSystem disk;
+                 SaveData::configure(disk, dir);
+                 SaveData::resetForTests();
+                 SaveData& record = SaveData::Instance();
+                 if (!(record == SaveData())) return std::string("did not start a new game");
+                 record.C_Towel = true;
+                 record.Save();
+                 return std::string();
+               },
+               kSeconds)
         .failure();
   }
 
@@ -147,36 +154,39 @@ TEST_P(HostileFilesTest, InPlaceOfTheSaveFileAtStartUpItIsKeptAsideAndTheGamePla
   EXPECT_EQ(startAndSave(), "");
   EXPECT_EQ(kindAt(dir_ / "SaveData.damaged-1"), GetParam().kind) << "kept aside untouched";
   EXPECT_EQ(kindAt(dir_ / "SaveData"), S_IFREG);
-  EXPECT_TRUE(nextStart().C_Towel);
+  EXPECT_TRUE(nextStartFindsTheTowel());
 }
 
 TEST_P(HostileFilesTest, InPlaceOfTheBackupWithNoSaveFileTheGameStartsAfresh) {
   make(path("SaveData.bak"));
   EXPECT_EQ(startAndSave(), "");
   EXPECT_EQ(kindAt(dir_ / "SaveData"), S_IFREG);
-  EXPECT_TRUE(nextStart().C_Towel);
+  EXPECT_TRUE(nextStartFindsTheTowel());
 }
 
 TEST_P(HostileFilesTest, PutInPlaceOfTheSaveFileMidGameTheNextSaveKeepsItAside) {
   const std::string dir = dir_.string();
   const auto make = GetParam().make;
-  const std::string failure = test::runInChild([dir, make] {
-                                setProblemsPrinted(false);
-                                PosixFileSystem disk;
-                                SaveData::configure(disk, dir);
-                                SaveData::resetForTests();
-                                SaveData& record = SaveData::Instance();
-                                record.Save();
-                                ::unlink((dir + "/SaveData").c_str());
-                                if (!make(dir + "/SaveData")) return std::string();
-                                record.C_Towel = true;
-                                record.Save();
-                                return std::string();
-                              }).failure();
+  const std::string failure = test::runInChild(
+                                  [dir, make] {
+                                    setProblemsPrinted(false);
+                                    PosixFileSystem disk;
+                                    SaveData::configure(disk, dir);
+                                    SaveData::resetForTests();
+                                    SaveData& record = SaveData::Instance();
+                                    record.Save();
+                                    ::unlink((dir + "/SaveData").c_str());
+                                    if (!make(dir + "/SaveData")) return std::string();
+                                    record.C_Towel = true;
+                                    record.Save();
+                                    return std::string();
+                                  },
+                                  kSeconds)
+                                  .failure();
   EXPECT_EQ(failure, "");
   if (kindAt(dir_ / "SaveData.damaged-1") == 0) GTEST_SKIP() << "cannot make " << GetParam().label << " here";
   EXPECT_EQ(kindAt(dir_ / "SaveData.damaged-1"), GetParam().kind);
-  EXPECT_TRUE(nextStart().C_Towel);
+  EXPECT_TRUE(nextStartFindsTheTowel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, ::testing::ValuesIn(specialFiles()),
