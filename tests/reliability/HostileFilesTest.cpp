@@ -167,24 +167,23 @@ TEST_P(HostileFilesTest, InPlaceOfTheBackupWithNoSaveFileTheGameStartsAfresh) {
 TEST_P(HostileFilesTest, PutInPlaceOfTheSaveFileMidGameTheNextSaveKeepsItAside) {
   const std::string dir = dir_.string();
   const auto make = GetParam().make;
-  const std::string failure = test::runInChild(
-                                  [dir, make] {
-                                    setProblemsPrinted(false);
-                                    PosixFileSystem disk;
-                                    SaveData::configure(disk, dir);
-                                    SaveData::resetForTests();
-                                    SaveData& record = SaveData::Instance();
-                                    record.Save();
-                                    ::unlink((dir + "/SaveData").c_str());
-                                    if (!make(dir + "/SaveData")) return std::string();
-                                    record.C_Towel = true;
-                                    record.Save();
-                                    return std::string();
-                                  },
-                                  kSeconds)
-                                  .failure();
-  EXPECT_EQ(failure, "");
-  if (kindAt(dir_ / "SaveData.damaged-1") == 0) GTEST_SKIP() << "cannot make " << GetParam().label << " here";
+  const test::ChildOutcome outcome = test::runInChild(
+      [dir, make] {
+        setProblemsPrinted(false);
+        PosixFileSystem disk;
+        SaveData::configure(disk, dir);
+        SaveData::resetForTests();
+        SaveData& record = SaveData::Instance();
+        record.Save();
+        ::unlink((dir + "/SaveData").c_str());
+        if (!make(dir + "/SaveData")) return std::string("cannot make");
+        record.C_Towel = true;
+        record.Save();
+        return std::string();
+      },
+      kSeconds);
+  if (outcome.output == "cannot make") GTEST_SKIP() << "cannot make " << GetParam().label << " here";
+  EXPECT_EQ(outcome.failure(), "");
   EXPECT_EQ(kindAt(dir_ / "SaveData.damaged-1"), GetParam().kind);
   EXPECT_TRUE(nextStartFindsTheTowel());
 }
