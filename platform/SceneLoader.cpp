@@ -119,15 +119,10 @@ class NestingCheck {
   bool open(bool isObject, bool sceneObject) {
     if (frames_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
       tooDeep_ = true;
-      // The innermost few objects name the place well enough; a hostile file may hold thousands.
-      std::vector<std::string_view> names;
-      for (const Frame& f : frames_)
-        if (f.sceneObject) names.push_back(f.name.empty() ? std::string_view("?") : std::string_view(f.name));
-      constexpr std::size_t kShown = 8;
-      if (names.size() > kShown) where_ = ".../";
-      for (std::size_t i = names.size() > kShown ? names.size() - kShown : 0; i < names.size(); ++i) {
-        where_ += names[i].substr(0, 64);
-        if (i + 1 < names.size()) where_ += '/';
+      for (const Frame& f : frames_) {
+        if (!f.sceneObject) continue;
+        if (!where_.empty()) where_ += '/';
+        where_ += f.name.empty() ? std::string_view("?") : std::string_view(f.name).substr(0, 64);
       }
       return false;
     }
