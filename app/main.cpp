@@ -1,10 +1,13 @@
 // The game's executable: the windowed front end when it is built in, the headless runner always.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 #include "app/game/Game.h"
 #include "app/game/SceneValidator.h"
@@ -47,14 +50,35 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_flag("--fast", fast,
                "A script in the window: draw its frames as fast as they come, not 30 a second");
-  app.add_option("--data-dir", options.dataDirectory, "Where progress is saved");
-  app.add_option("--content", options.contentDirectory, "The game's content folder (scenes and catalogues)");
+  // An empty folder name would quietly mean the default one: the player's real progress.
+  const CLI::Validator notEmpty(
+      [](const std::string& value) {
+        return value.empty() ? std::string("expected a folder, got \"\"") : std::string();
+      },
+      "FOLDER");
+  app.add_option("--data-dir", options.dataDirectory, "Where progress is saved")->check(notEmpty);
+  app.add_option("--content", options.contentDirectory, "The game's content folder (scenes and catalogues)")
+      ->check(notEmpty);
   app.add_option("--lang", language, "System language: en or ja")->check(CLI::IsMember({"en", "ja"}));
   app.add_option("--screen", screen, "Screen size WxH in pixels");
   app.add_option("--platform", platform, "android or desktop")->check(CLI::IsMember({"android", "desktop"}));
   app.add_option("--ads", ads, "Simulated ads: fill, nofill, late, never or close")
       ->check(CLI::IsMember({"fill", "nofill", "late", "never", "close"}));
+  // A range check alone lets "nan" through: it compares false with both ends.
+  const CLI::Validator finite(
+      [](const std::string& value) {
+        double number = 0;
+        try {
+          number = std::stod(value);
+        } catch (const std::exception&) {
+          return std::string("expected a number of seconds, got \"") + value + "\"";
+        }
+        return std::isfinite(number) ? std::string()
+                                     : std::string("expected a finite number, got \"") + value + "\"";
+      },
+      "SECONDS");
   app.add_option("--seconds", seconds, "Headless without a script: how much game time to run")
+      ->check(finite)
       ->check(CLI::Range(0.0, 86400.0));
   auto* validate = app.add_subcommand("validate", "Check every scene file and exit");
   std::string validateDir;

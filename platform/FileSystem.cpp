@@ -1,11 +1,14 @@
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +53,7 @@ class FdGuard {
 };
 
 WriteResult failure(const std::string& path, const std::string& what, int error) {
-  return WriteResult{false, "cannot write " + path + ": " + what + ": " + osError(error)};
+  return WriteResult{false, "cannot write " + path + ": " + what + ": " + osError(error), error};
 }
 
 }  // namespace
@@ -64,34 +67,81 @@ std::optional<std::string> FileSystem::readAll(const std::string& path) const {
 // ---------------------------------------------------------------------------------------------
 // PosixFileSystem
 
-ReadResult PosixFileSystem::read(const std::string& path) const {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+ReadResult unreadable(const std::string& path, const std::string& why) {
+  return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + why};
+}
+
+// Why a file of this type and size is not read, or "" when it may be.
+std::string refusal(const struct stat& info, std::size_t maxBytes) {
+  if (!S_ISREG(info.st_mode)) return std::string("it is ") + kindOf(info.st_mode) + ", not a regular file";
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    return "it is " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+           " this file may have";
+  return {};
+}
+
+}  // namespace
+
+ReadResult PosixFileSystem::read(const std::string& path, std::size_t maxBytes) const {
+  // Look before opening: opening a FIFO waits for a writer, and opening a device may do anything.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {ReadStatus::Missing, {}, {}};
+    return unreadable(path, osError(error));
+  }
+  if (std::string why = refusal(info, maxBytes); !why.empty()) return unreadable(path, why);
+
+  // Non-blocking, so that a FIFO put in its place since the look still cannot hold the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return {ReadStatus::Missing, {}, {}};
-    return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(error)};
+    return unreadable(path, osError(error));
   }
   FdGuard guard(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(errno)};
-  }
-  if (S_ISDIR(info.st_mode)) {
-    return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(EISDIR)};
-  }
+  if (::fstat(fd, &info) != 0) return unreadable(path, osError(errno));
+  if (std::string why = refusal(info, maxBytes); !why.empty()) return unreadable(path, why);
+
   ReadResult result{ReadStatus::Ok, {}, {}};
-  if (info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
+  result.text.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(errno)};
+      return unreadable(path, osError(errno));
     }
+    // A file that grows while it is read stops at the limit all the same.
+    if (result.text.size() + static_cast<std::size_t>(got) > maxBytes)
+      return unreadable(path, "it grew past the " + std::to_string(maxBytes) + " bytes this file may have");
     result.text.append(buffer, static_cast<std::size_t>(got));
   }
   return result;
+}
+
+std::vector<std::string> PosixFileSystem::list(const std::string& dir) const {
+  std::vector<std::string> names;
+  DIR* stream = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (stream == nullptr) return names;
+  while (const dirent* entry = ::readdir(stream)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(stream);
+  return names;
 }
 
 bool PosixFileSystem::exists(const std::string& path) const {
@@ -171,16 +221,30 @@ bool MemoryFileSystem::parentExists(const std::string& path) const {
   return parent.empty() || parent == "/" || dirs_.count(parent) != 0;
 }
 
-ReadResult MemoryFileSystem::read(const std::string& path) const {
-  if (dirs_.count(path) != 0) {
-    return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(EISDIR)};
-  }
+ReadResult MemoryFileSystem::read(const std::string& path, std::size_t maxBytes) const {
+  if (dirs_.count(path) != 0) return unreadable(path, "it is a directory, not a regular file");
   const auto found = files_.find(path);
   if (found == files_.end()) return {ReadStatus::Missing, {}, {}};
-  if (unreadable_.count(path) != 0) {
-    return {ReadStatus::Unreadable, {}, "cannot read " + path + ": " + osError(EACCES)};
-  }
+  if (unreadable_.count(path) != 0) return unreadable(path, osError(EACCES));
+  if (found->second.size() > maxBytes)
+    return unreadable(path, "it is " + std::to_string(found->second.size()) + " bytes, more than the " +
+                                std::to_string(maxBytes) + " this file may have");
   return {ReadStatus::Ok, found->second, {}};
+}
+
+std::vector<std::string> MemoryFileSystem::list(const std::string& dir) const {
+  std::string prefix = dir;
+  while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+  prefix += '/';
+  std::vector<std::string> names;
+  auto collect = [&](const std::string& entry) {
+    if (entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+        entry.find('/', prefix.size()) == std::string::npos)
+      names.push_back(entry.substr(prefix.size()));
+  };
+  for (const auto& [path, text] : files_) collect(path);
+  for (const std::string& sub : dirs_) collect(sub);
+  return names;
 }
 
 bool MemoryFileSystem::exists(const std::string& path) const {
@@ -273,6 +337,12 @@ void MemoryFileSystem::setUnreadable(const std::string& path, bool unreadable) {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+bool processIsRunning(long pid) {
+  if (pid <= 0 || pid != static_cast<long>(static_cast<pid_t>(pid))) return false;
+  // Signal 0 checks without signalling; EPERM means it runs under another user.
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 FileSystem& systemFileSystem() {
   static PosixFileSystem files;

@@ -8,19 +8,23 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ff {
 
-// The outcome of a write. On failure `message` names the path and the operating system's error.
+// The outcome of a write. On failure `message` names the path and the operating system's error,
+// and `error` is that error's number (ENOSPC for a full disk).
 struct WriteResult {
   bool ok = true;
   std::string message;
+  int error = 0;
 
   explicit operator bool() const { return ok; }
 };
 
 // The outcome of a read: the file is there and was read whole, there is no file, or there is
-// something at the path that cannot be read (no permission, a directory, an I/O error).
+// something at the path that cannot be read (no permission, an I/O error, or anything that is not a
+// regular file: a directory, a FIFO, a device; or a file larger than the reader takes).
 enum class ReadStatus { Ok, Missing, Unreadable };
 
 struct ReadResult {
@@ -29,15 +33,24 @@ struct ReadResult {
   std::string message;  // why, when status is Unreadable
 };
 
+// The most a read takes in unless the caller says less: far more than any file of the game, far less
+// than a sparse or endless file would make it allocate.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Reads the whole file, telling a missing file apart from one that cannot be read.
-  virtual ReadResult read(const std::string& path) const = 0;
+  // Reads the whole file, telling a missing file apart from one that cannot be read. Never blocks
+  // on a special file and never reads one; a file of more than `maxBytes` is refused unread.
+  virtual ReadResult read(const std::string& path, std::size_t maxBytes) const = 0;
+  ReadResult read(const std::string& path) const { return read(path, kMaxReadBytes); }
 
   // The whole file, or nullopt when it is missing or cannot be read (use read() to tell which).
   std::optional<std::string> readAll(const std::string& path) const;
+
+  // The names of the entries of a directory (no "." or ".."); empty when it cannot be listed.
+  virtual std::vector<std::string> list(const std::string& dir) const = 0;
 
   // True when something (a file or a directory) exists at the path.
   virtual bool exists(const std::string& path) const = 0;
@@ -58,7 +71,9 @@ class FileSystem {
 // The real disk, through POSIX calls.
 class PosixFileSystem final : public FileSystem {
  public:
-  ReadResult read(const std::string& path) const override;
+  using FileSystem::read;
+  ReadResult read(const std::string& path, std::size_t maxBytes) const override;
+  std::vector<std::string> list(const std::string& dir) const override;
   bool exists(const std::string& path) const override;
   WriteResult writeAtomic(const std::string& path, std::string_view text) override;
   bool rename(const std::string& from, const std::string& to) override;
@@ -72,7 +87,9 @@ class PosixFileSystem final : public FileSystem {
 // both exist), failing the next N writes, and files that exist but cannot be read.
 class MemoryFileSystem final : public FileSystem {
  public:
-  ReadResult read(const std::string& path) const override;
+  using FileSystem::read;
+  ReadResult read(const std::string& path, std::size_t maxBytes) const override;
+  std::vector<std::string> list(const std::string& dir) const override;
   bool exists(const std::string& path) const override;
   WriteResult writeAtomic(const std::string& path, std::string_view text) override;
   bool rename(const std::string& from, const std::string& to) override;
@@ -105,6 +122,10 @@ class MemoryFileSystem final : public FileSystem {
   int failWrites_ = 0;
   int writeCount_ = 0;
 };
+
+// True while a process of that id runs (on this machine, seen from this process); a writer's
+// temporary file must not be taken from under it.
+bool processIsRunning(long pid);
 
 // One process-wide real-disk file system.
 FileSystem& systemFileSystem();

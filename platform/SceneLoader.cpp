@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -24,9 +25,123 @@ struct LoadError {
   std::string message;
 };
 
+// How deep a scene may nest, checked before anything recursive runs on it: objects inside objects
+// (across included files too), JSON values inside values, and files including files.
+constexpr int kMaxObjectDepth = 256;
+constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 88;
+constexpr int kMaxIncludeDepth = 8;
+constexpr int kMaxIncludes = 512;
+
 std::string pathOf(const GameObject& o) {
-  return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+  std::vector<const GameObject*> chain;
+  for (const GameObject* p = &o; p != nullptr; p = p->parent()) chain.push_back(p);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += (*it)->name();
+  }
+  return path;
 }
+
+// An object's path for a message: the innermost few objects name the place well enough, and a
+// hostile file may nest hundreds.
+std::string readablePath(const std::string& path) {
+  constexpr std::size_t kShownObjects = 8;
+  std::size_t cut = path.size();
+  for (std::size_t shown = 0; shown < kShownObjects && cut != std::string::npos && cut > 0; ++shown)
+    cut = path.rfind('/', cut - 1);
+  if (cut == std::string::npos || cut == 0)
+    return path.size() <= 512 ? path : "..." + path.substr(path.size() - 509);
+  std::string tail = path.substr(cut);
+  return "..." + (tail.size() <= 509 ? tail : tail.substr(tail.size() - 509));
+}
+
+// "a/./b//c.json" and "a/b/c.json" are the same file: the loader tells an include cycle by name.
+std::string normalPath(const std::string& path) {
+  std::string out = path.size() > 0 && path.front() == '/' ? "/" : "";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const auto end = std::min(path.find('/', start), path.size());
+    const std::string_view part(path.data() + start, end - start);
+    if (!part.empty() && part != ".") {
+      if (!out.empty() && out.back() != '/') out += '/';
+      out += part;
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+// Walks a scene text with the JSON reader's event interface (no recursion, no document) to refuse a
+// nesting deeper than the loader takes before the text is parsed, naming the object it is in.
+class NestingCheck {
+ public:
+  const std::string& where() const { return where_; }
+  bool tooDeep() const { return tooDeep_; }
+
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json::number_integer_t) { return true; }
+  bool number_unsigned(json::number_unsigned_t) { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) { return true; }
+  bool binary(json::binary_t&) { return true; }
+  bool string(json::string_t& value) {
+    if (!frames_.empty() && frames_.back().sceneObject && frames_.back().key == "name")
+      frames_.back().name = value;
+    return true;
+  }
+  bool key(json::string_t& name) {
+    frames_.back().key = name;
+    return true;
+  }
+  bool start_object(std::size_t) {
+    // An object in a list called "objects" or "children" is a scene object.
+    const bool sceneObject = !frames_.empty() && !frames_.back().isObject &&
+                             (frames_.back().key == "objects" || frames_.back().key == "children");
+    return open(true, sceneObject);
+  }
+  bool start_array(std::size_t) { return open(false, false); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception&) {
+    return false;  // the parse that follows names the syntax error
+  }
+
+ private:
+  struct Frame {
+    bool isObject;
+    bool sceneObject;
+    std::string key;  // an object's latest key; for a list, the key it is the value of
+    std::string name;
+  };
+
+  bool open(bool isObject, bool sceneObject) {
+    if (frames_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+      tooDeep_ = true;
+      for (const Frame& f : frames_) {
+        if (!f.sceneObject) continue;
+        if (!where_.empty()) where_ += '/';
+        where_ += f.name.empty() ? std::string_view("?") : std::string_view(f.name).substr(0, 64);
+      }
+      return false;
+    }
+    std::string key = !isObject && !frames_.empty() ? frames_.back().key : std::string();
+    frames_.push_back({isObject, sceneObject, std::move(key), {}});
+    return true;
+  }
+  bool close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  std::vector<Frame> frames_;
+  std::string where_;
+  bool tooDeep_ = false;
+};
+
+// Parses a scene text, refusing one nested too deep for the loader first. `label` names the file.
+json parseScene(std::string_view text, const std::string& label, const std::string& includedFrom);
 
 class Loader final : public ReferenceResolver {
  public:
@@ -35,22 +150,19 @@ class Loader final : public ReferenceResolver {
   SceneBuild run(std::string_view text) {
     SceneBuild result;
     try {
-      json doc;
-      try {
-        doc = json::parse(text.begin(), text.end());
-      } catch (const json::exception& e) {  // syntax errors and numbers out of range
-        throw LoadError{"", std::string("not valid JSON: ") + e.what()};
-      }
+      json doc = parseScene(text, "", "");
       if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw LoadError{"", "expected an object with a list \"objects\""};
       for (const auto& key : doc.items())
         if (key.key() != "objects" && key.key() != "comment")
           throw LoadError{"", "unknown key \"" + key.key() + "\""};
+      including_.push_back(normalPath(file_));
       createObjects(doc["objects"], nullptr, 0);
       for (auto& pending : deferred_) pending();
       result.roots = roots_;
     } catch (const LoadError& e) {
-      result.error = file_ + (e.where.empty() ? "" : ": object \"" + e.where + "\"") + ": " + e.message;
+      result.error =
+          file_ + (e.where.empty() ? "" : ": object \"" + readablePath(e.where) + "\"") + ": " + e.message;
       discard();
     }
     return result;
@@ -83,10 +195,14 @@ class Loader final : public ReferenceResolver {
  private:
   // A list of objects; an entry {"include": "MainScene/floor1.json"} stands for the objects of that
   // file (relative to this scene's folder), so a large scene can be written in parts.
-  void createObjects(const json& list, GameObject* parent, int depth) {
+  // `level` counts the objects above the list, across included files.
+  void createObjects(const json& list, GameObject* parent, int level) {
     for (const json& entry : list) {
       if (!entry.is_object() || !entry.contains("include")) {
-        GameObject& o = createObject(entry, parent);
+        if (level >= kMaxObjectDepth)
+          throw LoadError{pathOf(*parent),
+                          "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
+        GameObject& o = createObject(entry, parent, level);
         if (parent == nullptr) roots_.push_back(&o);
         continue;
       }
@@ -96,26 +212,36 @@ class Loader final : public ReferenceResolver {
       const std::string relative = entry["include"].get<std::string>();
       if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
         throw LoadError{where, "include \"" + relative + "\": only paths inside the scene folder"};
-      if (depth >= 8) throw LoadError{where, "include \"" + relative + "\": includes nested too deep"};
       const auto slash = file_.rfind('/');
       const std::string path =
-          (slash == std::string::npos ? std::string() : file_.substr(0, slash + 1)) + relative;
-      const ReadResult read = world_.contentFiles().read(path);
-      if (read.status != ReadStatus::Ok)
-        throw LoadError{where, "include \"" + relative + "\": cannot read " + path};
-      json included;
-      try {
-        included = json::parse(read.text);
-      } catch (const json::exception& e) {  // syntax errors and numbers out of range
-        throw LoadError{where, path + ": not valid JSON: " + e.what()};
+          normalPath((slash == std::string::npos ? std::string() : file_.substr(0, slash + 1)) + relative);
+      if (std::find(including_.begin(), including_.end(), path) != including_.end()) {
+        std::string chain;
+        for (const std::string& file : including_) chain += file + " -> ";
+        throw LoadError{where,
+                        "include \"" + relative + "\": the file includes itself (" + chain + path + ")"};
       }
+      if (including_.size() > static_cast<std::size_t>(kMaxIncludeDepth))
+        throw LoadError{where, "include \"" + relative + "\": includes nested deeper than " +
+                                   std::to_string(kMaxIncludeDepth) + " files"};
+      if (++includes_ > kMaxIncludes)
+        throw LoadError{where, "include \"" + relative + "\": more than " + std::to_string(kMaxIncludes) +
+                                   " includes in one scene"};
+      const ReadResult read = world_.contentFiles().read(path);
+      if (read.status == ReadStatus::Missing)
+        throw LoadError{where, "include \"" + relative + "\": cannot read " + path + ": no such file"};
+      if (read.status != ReadStatus::Ok)
+        throw LoadError{where, "include \"" + relative + "\": " + read.message};
+      json included = parseScene(read.text, path, where);
       if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
         throw LoadError{where, path + ": expected an object with a list \"objects\""};
-      createObjects(included["objects"], parent, depth + 1);
+      including_.push_back(path);
+      createObjects(included["objects"], parent, level);
+      including_.pop_back();
     }
   }
 
-  GameObject& createObject(const json& j, GameObject* parent) {
+  GameObject& createObject(const json& j, GameObject* parent, int level) {
     const std::string where = parent ? pathOf(*parent) + "/?" : "?";
     if (!j.is_object()) throw LoadError{where, "expected an object description"};
     if (!j.contains("name") || !j["name"].is_string())
@@ -153,7 +279,7 @@ class Loader final : public ReferenceResolver {
     }
     if (j.contains("children")) {
       if (!j["children"].is_array()) throw LoadError{here, "\"children\" must be a list"};
-      createObjects(j["children"], &o, 0);
+      createObjects(j["children"], &o, level + 1);
     }
     // The active flag goes last so that children are in place when it counts.
     field(here, "active", [&] {
@@ -502,7 +628,24 @@ class Loader final : public ReferenceResolver {
   std::unordered_multimap<std::string, GameObject*> byName_;
   std::unordered_map<std::string, GameObject*> byPath_;
   std::vector<std::function<void()>> deferred_;
+  std::vector<std::string> including_;  // the files being read, outermost first
+  int includes_ = 0;
 };
+
+json parseScene(std::string_view text, const std::string& label, const std::string& includedFrom) {
+  const std::string prefix = label.empty() ? std::string() : label + ": ";
+  NestingCheck nesting;
+  json::sax_parse(text.begin(), text.end(), &nesting);
+  if (nesting.tooDeep()) {
+    const std::string where = nesting.where().empty() ? includedFrom : nesting.where();
+    throw LoadError{where, prefix + "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+  }
+  try {
+    return json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {  // syntax errors and numbers out of range
+    throw LoadError{includedFrom, prefix + "not valid JSON: " + e.what()};
+  }
+}
 
 }  // namespace
 

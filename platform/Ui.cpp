@@ -1,5 +1,6 @@
 #include "platform/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -53,7 +54,10 @@ float Canvas::scaleFactor() const {
   const Vec2 screen = world().device().screenSize();
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  const float blended = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  // The layouts are drawn for a portrait screen: on a wider one (landscape, square, tablet) a canvas
+  // scaled by the width would run off the top and bottom, so it never grows past the height's scale.
+  return std::min(blended, screen.y / referenceResolution.y);
 }
 
 Rect Canvas::screenRect() const {

@@ -1,5 +1,6 @@
 #include "shell/CameraAsp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Camera.h"
@@ -39,7 +40,9 @@ void CameraAsp::fit() {
   const float horizontal = CalcHorizontalFOV(_baseFieldOfView, baseAspect);
   const Vec2 screen = device().screenSize();
   const float screenAspect = CalcAspect(screen.x, screen.y);
-  _camera->fieldOfView = CalcVerticalFOV(horizontal, screenAspect);
+  // Never narrower than the reference view: a screen wider than the reference shape keeps the base
+  // vertical view and sees more at the sides, so nothing a portrait phone shows leaves the screen.
+  _camera->fieldOfView = std::max(_baseFieldOfView, CalcVerticalFOV(horizontal, screenAspect));
 }
 
 }  // namespace ff

@@ -7,9 +7,9 @@ namespace ff {
 
 class Camera;
 
-// Keeps a camera's vertical field of view fitted to the screen's shape, so that every phone sees
-// the horizontal extent of a 9:16 portrait screen with a 100° vertical view; taller screens see more
-// above and below.
+// Keeps a camera's vertical field of view fitted to the screen's shape, so that every screen sees at
+// least what a 9:16 portrait screen sees with a 100° vertical view: taller screens see more above and
+// below, wider ones (landscape phones, square screens, tablets) more at the sides.
 class CameraAsp : public Behaviour {
  public:
   Camera* _camera = nullptr;

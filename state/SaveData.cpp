@@ -1,10 +1,13 @@
 #include "state/SaveData.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -27,7 +30,9 @@ using Json = nlohmann::json;
 constexpr const char* kFileName = "SaveData";
 constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kDamagedSuffix = ".damaged-";
-constexpr int kMaxDamagedCopies = 10000;
+constexpr const char* kTempInfix = ".tmp-";
+// A save record is about 5 KB; anything much larger is not one, and is set aside unread.
+constexpr std::size_t kMaxSaveFileBytes = std::size_t{1} << 20;
 
 // Where the record is kept; nullptr and unconfigured mean the real disk's default place.
 FileSystem* g_files = nullptr;
@@ -220,6 +225,57 @@ class RecordReader {
   std::size_t next_ = 0;
 };
 
+// The end of the JSON number that starts at `i`, or `i` when none does.
+std::size_t numberEnd(std::string_view text, std::size_t i) {
+  const auto digits = [&](std::size_t at) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at;
+  };
+  std::size_t at = i;
+  if (at < text.size() && text[at] == '-') ++at;
+  if (at >= text.size() || text[at] < '0' || text[at] > '9') return i;
+  at = text[at] == '0' ? at + 1 : digits(at);
+  if (at + 1 < text.size() && text[at] == '.' && text[at + 1] >= '0' && text[at + 1] <= '9')
+    at = digits(at + 1);
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (const std::size_t end = digits(exponent); end > exponent) at = end;
+  }
+  return at;
+}
+
+// The JSON reader gives up on a whole text at a number too large for a double ("1e400"). Such a
+// number fits no field, so it is read as null: a value of the wrong type, its field left as it is.
+// Returns how many were found; `text` is rewritten only when there are any.
+int nullOverflowingNumbers(std::string& text) {
+  int found = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      ++i;
+      continue;
+    }
+    const std::size_t end = (c == '-' || (c >= '0' && c <= '9')) ? numberEnd(text, i) : i;
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    // Only an exponent or some 300 digits can reach past the largest double.
+    const std::string_view token(text.data() + i, end - i);
+    if (token.find_first_of("eE") != std::string_view::npos || token.size() > 300) {
+      if (std::isinf(std::strtod(std::string(token).c_str(), nullptr))) {
+        text.replace(i, token.size(), "null" + std::string(token.size() - 4, ' '));
+        ++found;
+      }
+    }
+    i = end;
+  }
+  return found;
+}
+
 // Reads `text` into `target`: keys that name a field set it, other keys are ignored, missing keys
 // leave the field as it is. On a damaged text `target` is untouched and the problem is returned.
 std::optional<std::string> readRecord(std::string_view text, SaveData& target, ValueProblems& problems) {
@@ -227,6 +283,14 @@ std::optional<std::string> readRecord(std::string_view text, SaveData& target, V
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return "empty";
   SaveData record = target;
   ValueProblems found;
+  std::string patched;
+  if (text.find_first_of("eE") != std::string_view::npos || text.size() > 300) {
+    patched = text;
+    if (const int huge = nullOverflowingNumbers(patched); huge > 0) {
+      text = patched;
+      found.clamped.push_back("read " + std::to_string(huge) + " number(s) too large for any field as null");
+    }
+  }
   RecordReader reader(record, found);
   if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
     return reader.error().empty() ? std::string("not valid JSON") : reader.error();
@@ -248,15 +312,69 @@ const std::string& defaultJson() {
   return text;
 }
 
-// Moves a damaged file to the first free "<path>.damaged-N"; returns that name, or "" on failure.
+// The parts of a file name: the directory ("" for a bare name) and the name.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return {std::string(), path};
+  return {path.substr(0, slash == 0 ? 1 : slash), path.substr(slash + 1)};
+}
+
+// The whole number that `text` is, when it is one of at most 18 digits.
+std::optional<long long> smallNumber(std::string_view text) {
+  long long value = 0;
+  if (text.empty() || text.size() > 18 || text.front() == '+') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+// Moves a damaged file to "<path>.damaged-N", N one more than the highest copy already there, so
+// that no copy is ever overwritten however many there are; returns that name, or "" on failure.
 std::string setAside(const std::string& path) {
   FileSystem& disk = files();
-  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+  const auto [dir, name] = splitPath(path);
+  const std::string prefix = name + kDamagedSuffix;
+  long long highest = 0;
+  for (const std::string& entry : disk.list(dir.empty() ? "." : dir)) {
+    if (entry.compare(0, prefix.size(), prefix) != 0) continue;
+    if (const auto n = smallNumber(std::string_view(entry).substr(prefix.size())))
+      highest = std::max(highest, *n);
+  }
+  for (long long n = highest + 1; n < highest + 100; ++n) {
     std::string candidate = path + kDamagedSuffix + std::to_string(n);
-    if (disk.exists(candidate)) continue;
+    if (disk.exists(candidate)) continue;  // one the listing missed (written since, or unlistable)
     return disk.rename(path, candidate) ? candidate : std::string();
   }
   return {};
+}
+
+// Removes the temporary files of saves that a killed or crashed process never finished
+// ("SaveData.tmp-PID-N", "SaveData.bak.tmp-PID-N"), keeping those of any process still running,
+// which may be writing them now.
+void removeStaleTemporaryFiles(const std::string& path) {
+  FileSystem& disk = files();
+  const auto [dir, name] = splitPath(path);
+  for (const std::string& entry : disk.list(dir.empty() ? "." : dir)) {
+    std::string_view rest = entry;
+    bool ours = false;
+    for (const std::string& owner : {name, name + kBackupSuffix}) {
+      const std::string prefix = owner + kTempInfix;
+      if (rest.compare(0, prefix.size(), prefix) == 0) {
+        rest.remove_prefix(prefix.size());
+        ours = true;
+        break;
+      }
+    }
+    if (!ours) continue;
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || !smallNumber(rest.substr(dash + 1))) continue;
+    const auto pid = smallNumber(rest.substr(0, dash));
+    if (!pid || processIsRunning(static_cast<long>(*pid))) continue;
+    const std::string stale = (dir.empty() ? std::string() : (dir == "/" ? dir : dir + "/")) + entry;
+    if (disk.remove(stale)) {
+      diagnose("removed " + stale + ", left by an interrupted save");
+    }
+  }
 }
 
 std::string keptAsText(const std::string& keptAs) {
@@ -266,7 +384,8 @@ std::string keptAsText(const std::string& keptAs) {
 // The text to start from: the save file, else a good backup, else a new game's record.
 std::string readSaveText(const std::string& path) {
   FileSystem& disk = files();
-  ReadResult main = disk.read(path);
+  removeStaleTemporaryFiles(path);
+  ReadResult main = disk.read(path, kMaxSaveFileBytes);
   std::optional<std::string> problem;
   if (main.status == ReadStatus::Ok) {
     problem = damageOf(main.text);
@@ -282,7 +401,7 @@ std::string readSaveText(const std::string& path) {
   if (problem) keptAs = setAside(path);
 
   const std::string backupPath = path + kBackupSuffix;
-  ReadResult backup = disk.read(backupPath);
+  ReadResult backup = disk.read(backupPath, kMaxSaveFileBytes);
   const bool backupGood = backup.status == ReadStatus::Ok && !damageOf(backup.text);
 
   if (!problem) {
@@ -337,15 +456,14 @@ void SaveData::Save() {
       return;
     }
 
-    // Keep the previous good file as the backup, and a damaged one aside, before replacing it.
-    std::string backupFailure;
-    ReadResult current = disk.read(path);
+    // Keep a damaged file aside before replacing it, and remember the previous good one.
+    std::optional<std::string> previous;
+    ReadResult current = disk.read(path, kMaxSaveFileBytes);
     if (current.status == ReadStatus::Ok && current.text != text) {
       std::optional<std::string> damage;
       if (current.text != g_fileText) damage = damageOf(current.text);
       if (!damage) {
-        WriteResult backup = disk.writeAtomic(path + kBackupSuffix, current.text);
-        if (!backup.ok) backupFailure = backup.message;
+        previous = std::move(current.text);
       } else {
         diagnose("save file " + path + " is damaged (" + *damage + "); " + keptAsText(setAside(path)));
       }
@@ -353,13 +471,24 @@ void SaveData::Save() {
       diagnose(current.message + "; " + keptAsText(setAside(path)));
     }
 
+    // The newest progress goes to the disk first. When the disk is too full to hold it beside the
+    // backup, the backup gives way: one good file is worth more than an old copy of it.
+    const std::string backupPath = path + kBackupSuffix;
     WriteResult written = disk.writeAtomic(path, text);
+    if (!written.ok && (written.error == ENOSPC || written.error == EDQUOT) && disk.exists(backupPath) &&
+        disk.remove(backupPath)) {
+      diagnose(written.message + "; removed the backup " + backupPath + " to make room");
+      written = disk.writeAtomic(path, text);
+    }
     if (!written.ok) {
       diagnose(written.message + kRetry);
       return;
     }
     g_fileText = std::move(text);
-    if (!backupFailure.empty()) diagnose(backupFailure + " (the backup; the save itself succeeded)");
+    if (previous) {
+      WriteResult backup = disk.writeAtomic(backupPath, *previous);
+      if (!backup.ok) diagnose(backup.message + " (the backup; the save itself succeeded)");
+    }
   } catch (const std::exception& error) {
     diagnose(std::string("cannot save: ") + error.what() + "; the next save tries again");
   } catch (...) {

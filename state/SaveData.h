@@ -7,12 +7,15 @@
 // booleans as true/false and the two integers as decimals, UTF-8 without a byte-order mark.
 //
 // Faults never end the game:
-// - Save replaces the file atomically and first keeps the previous good file as "SaveData.bak".
-// - A save file that cannot be read or parsed is moved aside to "SaveData.damaged-N" (the first
-//   free N) and the game resumes from the backup, or from a new game when there is no good
-//   backup; a main file that is missing while a good backup exists also resumes from the backup.
-// - A value of the wrong type leaves its field as it was; volume outside 0..4 becomes 3 and
-//   floorNumber outside 1..5 becomes 1.
+// - Save replaces the file atomically, then keeps the previous good file as "SaveData.bak"; on a
+//   disk too full for both, the backup gives way to the new file.
+// - A save file that cannot be read or parsed, is not a regular file (a FIFO, a device) or is over
+//   1 MB is moved aside to "SaveData.damaged-N" (N one past the highest copy there) and the game
+//   resumes from the backup, or from a new game when there is no good backup; a main file that is
+//   missing while a good backup exists also resumes from the backup.
+// - The first read of a process removes the temporary files that killed saves left behind.
+// - A value of the wrong type, or a number too large for a double, leaves its field as it was;
+//   volume outside 0..4 becomes 3 and floorNumber outside 1..5 becomes 1.
 // - A save that cannot be written keeps the record in memory and the old file intact; the next
 //   Save tries again.
 // Each of these writes one diagnostic line to standard error.

@@ -1,8 +1,8 @@
 #include "app/frontend/PictureCatalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/FileSystem.h"
 
 namespace ff {
 namespace {
@@ -80,11 +80,11 @@ std::optional<std::string> PictureCatalogue::load(std::string_view text, std::st
 }
 
 std::optional<std::string> PictureCatalogue::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot be read";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return load(text.str(), path);
+  // Through the game's file reading: a FIFO or a device in the content folder cannot block it.
+  const ReadResult file = systemFileSystem().read(path);
+  if (file.status == ReadStatus::Missing) return path + ": cannot be read";
+  if (file.status != ReadStatus::Ok) return file.message;
+  return load(file.text, path);
 }
 
 const PictureEntry* PictureCatalogue::find(std::string_view name) const {

@@ -18,7 +18,9 @@ bool validateScenes(const std::string& directory, std::ostream& out) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    // Whatever carries the name of a scene file is checked, a FIFO or a device too: the game would
+    // try to load it.
+    if (!entry.is_directory(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) {
     out << directory << ": cannot list the folder: " << ec.message() << "\n";
     return false;

@@ -20,6 +20,29 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A piece of a script line for a message, cut at a length a person reads: a line may be megabytes
+// long. `shown` gives it as it is, `quoted` in quotes.
+constexpr std::size_t kShownBytes = 120;
+
+std::string_view cutToShow(std::string_view text) {
+  if (text.size() <= kShownBytes) return text;
+  std::size_t cut = kShownBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return text.substr(0, cut);
+}
+
+std::string lengthNote(std::string_view text) {
+  return text.size() <= kShownBytes ? std::string() : "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string shown(std::string_view text) {
+  return std::string(cutToShow(text)) + lengthNote(text);
+}
+
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(cutToShow(text)) + "\"" + lengthNote(text);
+}
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -46,7 +69,7 @@ double number(std::string_view text, const char* what) {
   double value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value))
-    throw ScriptError(std::string("expected ") + what + ", got \"" + std::string(text) + "\"");
+    throw ScriptError(std::string("expected ") + what + ", got " + quoted(text));
   return value;
 }
 
@@ -54,14 +77,14 @@ int wholeNumber(std::string_view text, const char* what) {
   int value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || ptr != text.data() + text.size())
-    throw ScriptError(std::string("expected ") + what + ", got \"" + std::string(text) + "\"");
+    throw ScriptError(std::string("expected ") + what + ", got " + quoted(text));
   return value;
 }
 
 bool boolean(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
-  throw ScriptError("expected true or false, got \"" + std::string(text) + "\"");
+  throw ScriptError("expected true or false, got " + quoted(text));
 }
 
 }  // namespace
@@ -84,12 +107,12 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
   auto activeObject = [&](std::string_view name) -> GameObject& {
     if (name.empty()) throw ScriptError("missing object name");
     GameObject* o = world_.findActive(name);
-    if (o == nullptr) throw ScriptError("no active object \"" + std::string(name) + "\"");
+    if (o == nullptr) throw ScriptError("no active object " + quoted(name));
     return *o;
   };
   auto anyObject = [&](std::string_view name) -> GameObject& {
     GameObject* o = world_.find(name);
-    if (o == nullptr) throw ScriptError("no object \"" + std::string(name) + "\"");
+    if (o == nullptr) throw ScriptError("no object " + quoted(name));
     return *o;
   };
   auto tapAt = [&](Vec2 pixel) {
@@ -109,13 +132,12 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
       if (command == "tap") {
         GameObject& o = activeObject(rest);
         const auto point = world_.eventSystem().tapPointFor(o);
-        if (!point) throw ScriptError("no active camera shows \"" + std::string(rest) + "\"");
+        if (!point) throw ScriptError("no active camera shows " + quoted(rest));
         tapAt(*point);
       } else if (command == "press") {
         GameObject& o = activeObject(rest);
         const auto* rect = o.getComponent<RectTransform>();
-        if (rect == nullptr)
-          throw ScriptError("\"" + std::string(rest) + "\" is not a user-interface element");
+        if (rect == nullptr) throw ScriptError(quoted(rest) + " is not a user-interface element");
         tapAt(rect->screenRect().center());
       } else if (command == "tap-at") {
         const double x = number(word(rest), "a pixel x");
@@ -168,7 +190,7 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
           if (actual == expected)
             ++result.passed;
           else
-            fail(std::string(value), actual ? "true" : "false");
+            fail(shown(value), actual ? "true" : "false");
         } else if (what == "layer") {
           const auto [name, value] = splitLast(rest);
           const int expected = wholeNumber(value, "a layer");
@@ -180,11 +202,11 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
         } else if (what == "picture") {
           const auto [name, value] = splitLast(rest);
           const auto* image = anyObject(name).getComponent<Image>();
-          if (image == nullptr) throw ScriptError("\"" + std::string(name) + "\" has no image");
+          if (image == nullptr) throw ScriptError(quoted(name) + " has no image");
           if (image->picture == value)
             ++result.passed;
           else
-            fail("\"" + std::string(value) + "\"", "\"" + image->picture + "\"");
+            fail(quoted(value), quoted(image->picture));
         } else if (what == "text") {
           const std::string_view name = word(rest);
           GameObject& o = anyObject(name);
@@ -194,11 +216,11 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
           else if (const auto* label = o.getComponent<TextMesh>())
             actual = label->text();
           else
-            throw ScriptError("\"" + std::string(name) + "\" has no text");
+            throw ScriptError(quoted(name) + " has no text");
           if (actual == rest)
             ++result.passed;
           else
-            fail("\"" + std::string(rest) + "\"", "\"" + actual + "\"");
+            fail(quoted(rest), quoted(actual));
         } else {
           SaveData& save = SaveData::Instance();
           if (bool* flag = save.boolField(what)) {
@@ -206,22 +228,27 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
             if (*flag == expected)
               ++result.passed;
             else
-              fail(std::string(rest), *flag ? "true" : "false");
+              fail(shown(rest), *flag ? "true" : "false");
           } else if (int* value = save.intField(what)) {
             const int expected = wholeNumber(rest, "a whole number");
             if (*value == expected)
               ++result.passed;
             else
-              fail(std::string(rest), std::to_string(*value));
+              fail(shown(rest), std::to_string(*value));
           } else {
-            throw ScriptError("no progress field \"" + std::string(what) + "\"");
+            throw ScriptError("no progress field " + quoted(what));
           }
         }
       } else {
-        throw ScriptError("unknown command \"" + std::string(command) + "\"");
+        throw ScriptError("unknown command " + quoted(command));
       }
     } catch (const ScriptError& e) {
-      out << "line " << lineNumber << ": " << e.what() << "\n";
+      // Messages from elsewhere (a screenshot that cannot be written) may quote the line too.
+      const std::string_view message = e.what();
+      out << "line " << lineNumber << ": "
+          << (message.size() <= 8 * kShownBytes ? std::string(message)
+                                                : shown(message.substr(0, 8 * kShownBytes)) + "...")
+          << "\n";
       result.aborted = true;
       break;
     }

@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)registered;
   ff::MemoryFileSystem files;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // The input is also on the disk under its own name, so that it can include itself.
+  files.put("fuzz.json", text);
   ff::WorldServices services;
   services.files = &files;
   services.contentFiles = &files;
   ff::World world(std::move(services));
-  const ff::SceneBuild built = ff::SceneLoader::buildFromText(
-      world, std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  const ff::SceneBuild built = ff::SceneLoader::buildFromText(world, text, "fuzz.json");
   if (!built.error.empty() && world.objectCount() != 0) __builtin_trap();
   if (built.error.empty()) {
     // An accepted scene must also wake up and run a few frames.

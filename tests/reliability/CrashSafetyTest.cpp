@@ -1,6 +1,7 @@
 // The save file survives the game being killed at any moment: a child process saves in a loop, the
 // test kills it with SIGKILL at random moments, and after each kill the file must be whole and equal
-// to the record either before or after the save that was interrupted.
+// to the record either before or after the save that was interrupted; the next start resumes from
+// it and leaves no temporary file of the killed save behind.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -69,6 +70,8 @@ TEST(CrashSafetyTest, KilledAtRandomMomentsTheSaveFileIsNeverTorn) {
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> delayMicros(0, 3000);
   int torn = 0;
+  int lost = 0;
+  int stray = 0;
   int killedMidSave = 0;
   int notStarted = 0;
   std::uint32_t lastSeen = 0;
@@ -105,17 +108,36 @@ TEST(CrashSafetyTest, KilledAtRandomMomentsTheSaveFileIsNeverTorn) {
     if (!whole) ++torn;
     if (text != after) ++killedMidSave;
     lastSeen = text == after ? announced : (text == before ? announced - 1 : lastSeen);
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.path().filename().string().rfind("SaveData.tmp", 0) == 0)
+
+    // The next start of the game resumes from that file and clears away what the kill left.
+    PosixFileSystem files;
+    SaveData::configure(files, dir.string());
+    SaveData::resetForTests();
+    ::testing::internal::CaptureStderr();
+    const std::string resumed = SaveData::Instance().toJson();
+    ::testing::internal::GetCapturedStderr();
+    SaveData::resetForTests();
+    SaveData::configureDefault();
+    if (whole && !text.empty() && resumed != text) ++lost;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".tmp-") != std::string::npos || name.find(".damaged-") != std::string::npos) {
+        ++stray;
         std::filesystem::remove(entry.path());
+      }
+    }
   }
   munmap(shared, sizeof(std::uint32_t));
   std::filesystem::remove_all(dir);
   RecordProperty("torn_files", torn);
   RecordProperty("killed_mid_save", killedMidSave);
-  std::printf("%d kills: %d before the first save, %d during a save, %d torn save files\n", kKills,
-              notStarted, killedMidSave, torn);
+  std::printf(
+      "%d kills: %d before the first save, %d during a save, %d torn save files, %d lost, %d files left "
+      "after the next start\n",
+      kKills, notStarted, killedMidSave, torn, lost, stray);
   EXPECT_EQ(torn, 0);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(stray, 0);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "ShellFixture.h"
 #include "shell/CameraAsp.h"
 
@@ -18,18 +23,50 @@ class CameraAspTest : public ::testing::Test {
   TestWorld w;
 };
 
-TEST_F(CameraAspTest, EveryScreenSeesTheHorizontalExtentOfTheReferencePortrait) {
+TEST_F(CameraAspTest, EveryScreenSeesAtLeastTheReferencePortrait) {
   struct Row {
     int width, height;
     float verticalFov;
   };
   Camera& camera = load("");
-  for (const Row& row :
-       {Row{1080, 1920, 100.00f}, Row{720, 1280, 100.00f}, Row{1170, 2532, 110.84f}, Row{1080, 2340, 110.91f},
-        Row{1440, 3200, 112.25f}, Row{1536, 2048, 83.58f}, Row{1920, 1080, 41.32f}}) {
+  // Taller than 9:16: the reference width, more above and below. Wider: the reference height, more
+  // at the sides (never the 41.32 degrees that would cut a landscape view down to a strip).
+  for (const Row& row : {Row{1080, 1920, 100.00f}, Row{720, 1280, 100.00f}, Row{1170, 2532, 110.84f},
+                         Row{1080, 2340, 110.91f}, Row{1440, 3200, 112.25f}, Row{1536, 2048, 100.00f},
+                         Row{1920, 1080, 100.00f}, Row{1000, 1000, 100.00f}, Row{2048, 1536, 100.00f}}) {
     w->device().setScreenSize(row.width, row.height);
     w.frames(1);  // the fit follows the screen every frame
     EXPECT_NEAR(camera.fieldOfView, row.verticalFov, 0.01f) << row.width << " x " << row.height;
+  }
+}
+
+// Tap targets at the four corners of what the reference portrait shows stay on the screen, and the
+// ray cast from their tap point finds them, on phones and tablets held either way.
+TEST_F(CameraAspTest, TheCornersOfTheReferenceViewStayTappableOnEveryShape) {
+  const float halfHeight = std::tan(50.0f * CameraAsp::kDegToRad) * 0.97f;  // 3 % inside the edges
+  const float halfWidth = halfHeight * 9.0f / 16.0f;
+  std::string corners;
+  for (const auto& [name, x, y] : {std::tuple{"TopLeft", -1, 1}, std::tuple{"TopRight", 1, 1},
+                                   std::tuple{"BottomLeft", -1, -1}, std::tuple{"BottomRight", 1, -1}}) {
+    corners += R"(, {"name": ")" + std::string(name) + R"(", "position": [)" +
+               std::to_string(x * halfWidth * 10) + ", " + std::to_string(y * halfHeight * 10) +
+               R"(, 10], "components": [{"type": "SphereCollider", "radius": 0.05}]})";
+  }
+  w.loadText(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "fov": 60},
+                 {"type": "CameraAsp", "_camera": "Cam"}]})" +
+             corners + "]}");
+  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1000, 1000},
+                                      std::pair{1440, 3200}, std::pair{2048, 1536}, std::pair{2400, 1080}}) {
+    w->device().setScreenSize(width, height);
+    w.frames(1);
+    const Camera& camera = *w->find("Cam")->getComponent<Camera>();
+    for (const char* name : {"TopLeft", "TopRight", "BottomLeft", "BottomRight"}) {
+      const auto point = w->eventSystem().tapPointFor(*w->find(name));
+      ASSERT_TRUE(point.has_value()) << name << " off a " << width << " x " << height << " screen";
+      const auto hit = w->physics().raycast(camera.screenPointToRay(*point), 10000.0f, ~0u);
+      ASSERT_TRUE(hit.has_value()) << name << " on " << width << " x " << height;
+      EXPECT_EQ(hit->collider->gameObject().name(), name) << width << " x " << height;
+    }
   }
 }
 

@@ -190,14 +190,15 @@ struct WriteFault {
   const char* label;
   std::function<void(MemoryFileSystem&)> set;
   std::function<void(MemoryFileSystem&)> clear;
+  bool backupGivenUp = false;  // a full disk: the backup makes way for the save, which fails all the same
 };
 
 TEST_F(SaveDataTest, FailedSaveKeepsPlayingAndTheNextSaveTriesAgain) {
   const std::vector<WriteFault> faults = {
       {"read-only", [](MemoryFileSystem& d) { d.setReadOnly(true); },
        [](MemoryFileSystem& d) { d.setReadOnly(false); }},
-      {"disk full", [](MemoryFileSystem& d) { d.setCapacity(d.bytesUsed()); },
-       [](MemoryFileSystem& d) { d.setCapacity(std::nullopt); }},
+      {"disk full", [](MemoryFileSystem& d) { d.setCapacity(d.files().at(kPath).size()); },
+       [](MemoryFileSystem& d) { d.setCapacity(std::nullopt); }, true},
       {"I/O errors", [](MemoryFileSystem& d) { d.failNextWrites(1000); },
        [](MemoryFileSystem& d) { d.failNextWrites(0); }},
   };
@@ -215,11 +216,13 @@ TEST_F(SaveDataTest, FailedSaveKeepsPlayingAndTheNextSaveTriesAgain) {
     record.C_Paint = true;
     std::string errors;
     EXPECT_NO_THROW(errors = stderrOf([&] { record.Save(); }));
-    EXPECT_EQ(lineCount(errors), 1) << errors;
+    EXPECT_EQ(lineCount(errors), fault.backupGivenUp ? 2 : 1) << errors;
     EXPECT_NE(errors.find(kPath), std::string::npos) << errors;
     EXPECT_TRUE(record.C_Paint);  // the record stays as played
     EXPECT_EQ(&SaveData::Instance(), &record);
-    EXPECT_EQ(disk.files(), before);  // old file and backup intact, nothing half-written
+    auto kept = before;
+    if (fault.backupGivenUp) kept.erase(kBackup);
+    EXPECT_EQ(disk.files(), kept);  // old file (and backup) intact, nothing half-written
     record.Reload();
     EXPECT_TRUE(record.C_Paint);  // the cache holds the unsaved progress
 
@@ -234,7 +237,7 @@ TEST_F(SaveDataTest, FailedBackupDoesNotStopTheSave) {
   SaveData& record = SaveData::Instance();
   record.Save();
   record.C_Towel = true;
-  disk.failNextWrites(1);  // the backup is written first
+  ASSERT_TRUE(disk.createDirectories(kBackup));  // something in the backup's place that cannot be replaced
   const std::string errors = stderrOf([&] { record.Save(); });
   EXPECT_EQ(lineCount(errors), 1) << errors;
   EXPECT_NE(errors.find(kBackup), std::string::npos) << errors;
