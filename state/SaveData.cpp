@@ -459,7 +459,11 @@ void SaveData::Save() {
     // Keep a damaged file aside before replacing it, and remember the previous good one.
     std::optional<std::string> previous;
     ReadResult current = disk.read(path, kMaxSaveFileBytes);
-    if (current.status == ReadStatus::Ok && current.text != text) {
+    if (current.status == ReadStatus::Ok && current.text == text) {
+      g_fileText = std::move(text);  // the file already holds this record: nothing to write or flush
+      return;
+    }
+    if (current.status == ReadStatus::Ok) {
       std::optional<std::string> damage;
       if (current.text != g_fileText) damage = damageOf(current.text);
       if (!damage) {
