@@ -63,23 +63,17 @@ GameObject* EventSystem::releaseBoundObject() const {
 
 GameObject* EventSystem::uiTargetAt(Vec2 pixel) const {
   // Canvases from the top down: higher sort order first, and among equals the later one (it draws on
-  // top). Picked one at a time, so that a press allocates nothing; a screen has a handful of canvases.
+  // top). The order is sorted into a list kept from press to press, so that a press allocates nothing.
   const auto& canvases = world_.canvases();
-  const auto above = [&](std::size_t a, std::size_t b) {
+  canvasOrder_.clear();
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->isActiveAndEnabled()) canvasOrder_.push_back(i);
+  std::sort(canvasOrder_.begin(), canvasOrder_.end(), [&](std::size_t a, std::size_t b) {
     return canvases[a]->sortOrder != canvases[b]->sortOrder ? canvases[a]->sortOrder > canvases[b]->sortOrder
                                                             : a > b;
-  };
-  std::size_t previous = canvases.size();
-  for (;;) {
-    std::size_t next = canvases.size();
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-      if (!canvases[i]->isActiveAndEnabled()) continue;
-      if (previous != canvases.size() && !above(previous, i)) continue;  // already searched
-      if (next == canvases.size() || above(i, next)) next = i;
-    }
-    if (next == canvases.size()) return nullptr;
-    previous = next;
-    GameObject& root = canvases[next]->gameObject();
+  });
+  for (const std::size_t index : canvasOrder_) {
+    GameObject& root = canvases[index]->gameObject();
     if (const auto* group = root.getComponent<CanvasGroup>();
         group && group->enabled() && !group->blocksRaycasts)
       continue;
@@ -87,6 +81,7 @@ GameObject* EventSystem::uiTargetAt(Vec2 pixel) const {
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (GameObject* hit = topmostAt(**it, pixel)) return hit;
   }
+  return nullptr;
 }
 
 Camera* EventSystem::cameraAt(Vec2 pixel) const {
