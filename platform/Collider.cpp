@@ -48,15 +48,12 @@ std::optional<float> raySphere(const LocalRay& r, Vec3 center, float radius) {
 
 }  // namespace
 
-std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance) const {
-  const LocalRay r = toLocal(gameObject(), worldRay);
-  const Vec3 lo = center - size * 0.5f;
-  const Vec3 hi = center + size * 0.5f;
+std::optional<std::pair<float, float>> lineThroughBox(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi) {
   float tMin = -std::numeric_limits<float>::infinity();
   float tMax = std::numeric_limits<float>::infinity();
   for (int axis = 0; axis < 3; ++axis) {
-    const float o = r.origin[axis];
-    const float d = r.direction[axis];
+    const float o = origin[axis];
+    const float d = direction[axis];
     if (std::abs(d) < 1e-12f) {
       if (o < lo[axis] || o > hi[axis]) return std::nullopt;
       continue;
@@ -68,7 +65,13 @@ std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance
     tMax = std::min(tMax, t2);
     if (tMin > tMax) return std::nullopt;
   }
-  return accept(tMin, maxDistance);
+  return std::pair{tMin, tMax};
+}
+
+std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance) const {
+  const LocalRay r = toLocal(gameObject(), worldRay);
+  const auto inside = lineThroughBox(r.origin, r.direction, center - size * 0.5f, center + size * 0.5f);
+  return inside ? accept(inside->first, maxDistance) : std::nullopt;
 }
 
 Bounds BoxCollider::localBounds() const {

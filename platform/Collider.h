@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -16,6 +17,10 @@ struct Bounds {
   Vec3 hi{-1.0f};
   bool empty() const { return lo.x > hi.x || lo.y > hi.y || lo.z > hi.z; }
 };
+
+// The stretch [near, far] of the line origin + t * direction that lies in the box lo..hi, or nullopt
+// when the line misses it. Components of the direction below 1e-12 count as parallel to that axis.
+std::optional<std::pair<float, float>> lineThroughBox(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi);
 
 // A tap target shape. Only enabled colliders on effectively active objects take part in ray casts.
 class Collider : public Component {

@@ -20,26 +20,12 @@ bool takesRays(const Collider& collider, std::uint32_t layerMask) {
   return (layerMask & layerBit(object.layer())) != 0;
 }
 
-// Where the ray enters the box, if it does before `limit`. Components of the direction too small to
-// divide by count as parallel: over the longest ray they move less than the boxes' margin.
+// Where the ray enters the box, if it does before `limit`. Over the longest ray, a direction
+// component too small to divide by moves less than the boxes' margin.
 std::optional<float> entersBox(const Ray& ray, Vec3 lo, Vec3 hi, float limit) {
-  float tMin = 0.0f;
-  float tMax = limit;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float o = ray.origin[axis];
-    const float d = ray.direction[axis];
-    if (std::abs(d) < 1e-12f) {
-      if (o < lo[axis] || o > hi[axis]) return std::nullopt;
-      continue;
-    }
-    float t1 = (lo[axis] - o) / d;
-    float t2 = (hi[axis] - o) / d;
-    if (t1 > t2) std::swap(t1, t2);
-    tMin = std::max(tMin, t1);
-    tMax = std::min(tMax, t2);
-    if (tMin > tMax) return std::nullopt;
-  }
-  return tMin;
+  const auto inside = lineThroughBox(ray.origin, ray.direction, lo, hi);
+  if (!inside || inside->second < 0.0f || inside->first > limit) return std::nullopt;
+  return std::max(inside->first, 0.0f);
 }
 
 }  // namespace

@@ -227,13 +227,7 @@ TEST_F(EventSystemTest, CanvasesTakePressesFromTheTopDown) {
 
 // Once warm, a press and release on a button, and a tap on a bound 3D object, touch no heap.
 TEST_F(EventSystemTest, PressesAndTapsAllocateNothing) {
-  g_allocations = 0;
-  g_countAllocations = true;
-  void* probe = ::operator new(16);  // a direct call, which the compiler may not leave out
-  g_countAllocations = false;
-  ::operator delete(probe);
-  if (g_allocations != 1) GTEST_SKIP() << "another operator new replacement is in use";
-
+  if (!allocationCounterInUse()) GTEST_SKIP() << "another operator new replacement is in use";
   w.tapAt(onButton);
   w.tapAt(centre);
   g_allocations = 0;
