@@ -1,6 +1,6 @@
 # The browser build's outputs: the page (fivefloors.html with its .js, .wasm and .data), the headless
 # game under node (fivefloors-node.js) and the test binaries under node.
-set(FF_WEB_DIR "${CMAKE_SOURCE_DIR}/tools/web")
+set(FF_WEB_DIR "${CMAKE_SOURCE_DIR}/tools/webpage")
 set(FF_WEB_FONTS "${CMAKE_BINARY_DIR}/fonts")
 set(FF_JAPANESE_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 file(GLOB_RECURSE FF_WEB_CONTENT CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")

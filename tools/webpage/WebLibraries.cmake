@@ -1,6 +1,6 @@
-# The header-only libraries for the browser build: tools/web/build-deps links their folders (and
+# The header-only libraries for the browser build: tools/webpage/build-deps links their folders (and
 # nothing else of the host's /usr/include) into FF_WEB_PREFIX/include.
-set(FF_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Where tools/web/build-deps installs")
+set(FF_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "Where tools/webpage/build-deps installs")
 if(NOT EXISTS "${FF_WEB_PREFIX}/include/glm")
   message(FATAL_ERROR "No web libraries in ${FF_WEB_PREFIX}: run tools/web, which builds them")
 endif()
