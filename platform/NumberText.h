@@ -17,7 +17,8 @@ template <class T>
 bool readNumber(std::string_view text, T& value) {
 #if !defined(__cpp_lib_to_chars) && defined(_LIBCPP_VERSION)
   if constexpr (std::is_floating_point_v<T>) {
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
       return false;
     if (text.find_first_of("xX") != std::string_view::npos) return false;
     const std::string copy(text);

@@ -386,12 +386,14 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
     return 1;
   }
   startWebPage(loop->window().world());
-  emscripten_set_main_loop([] {
-    if (!loop->step()) {
-      emscripten_cancel_main_loop();
-      quitWebPage();
-    }
-  }, 0, false);
+  emscripten_set_main_loop(
+      [] {
+        if (!loop->step()) {
+          emscripten_cancel_main_loop();
+          quitWebPage();
+        }
+      },
+      0, false);
   return 0;
 #else
   FrameLoop loop(run);

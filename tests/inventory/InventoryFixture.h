@@ -93,11 +93,13 @@ class InventoryFixture {
 
     // The close-up and its own canvas with its back button, which only exists while the close-up is open.
     json back2 = uiButton("ItemZoomBack", {800, 800});
-    back2["components"][2]["onClick"] = json::array({{{"target", "ItemZoomCamera"}, {"call", "ItemZoomCamera.Back2"}}});
+    back2["components"][2]["onClick"] =
+        json::array({{{"target", "ItemZoomCamera"}, {"call", "ItemZoomCamera.Back2"}}});
     json zoom = object("ItemZoomCamera",
                        {{{"type", "Camera"}, {"depth", 2}},
                         {{"type", "ItemZoomCamera"}, {"itemZoomCamera", "ItemZoomCamera"}}},
-                       json::array({object("ItemZoomCanvas", {{{"type", "Canvas"}, {"sortOrder", 5}}}, json::array({back2}))}));
+                       json::array({object("ItemZoomCanvas", {{{"type", "Canvas"}, {"sortOrder", 5}}},
+                                           json::array({back2}))}));
     zoom["active"] = false;
     zoom["position"] = {7, 7, 7};  // the scene's own place, which the slot positions replace
     objects.push_back(object("ItemCameraParent", json::array(), json::array({zoom})));

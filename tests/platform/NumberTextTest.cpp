@@ -22,7 +22,9 @@ TEST(NumberText, ReadsWholeDecimalNumbersOnly) {
     SCOPED_TRACE(c.text);
     double value = -99;
     EXPECT_EQ(readNumber(c.text, value), c.ok);
-    if (c.ok) EXPECT_DOUBLE_EQ(value, c.value);
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(value, c.value);
+    }
     float single = -99;
     EXPECT_EQ(readNumber(c.text, single), c.ok);
   }

@@ -24,7 +24,9 @@ if(TARGET ff_frontend)
     "--preload-file=${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
     "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf"
     "--preload-file=${FF_WEB_FONTS}/ipag.ttf@${FF_JAPANESE_FONT}"
-    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sTOTAL_STACK=1048576)
+    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sTOTAL_STACK=1048576
+    # Debian's emscripten 3.1.6 calls its HTML minifier with a malformed command line.
+    -sMINIFY_HTML=0)
   set_property(TARGET fivefloors APPEND PROPERTY LINK_DEPENDS "${FF_WEB_DIR}/shell.html" ${FF_WEB_CONTENT}
                                                             "${FF_WEB_FONTS}/ipag.ttf")
 endif()
