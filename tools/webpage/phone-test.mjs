@@ -47,7 +47,11 @@ const context = await chromium.launchPersistentContext(profile, {
 });
 const page = context.pages()[0] || (await context.newPage());
 const problems = [];
-page.on('console', (m) => { if (m.type() === 'error' || /fivefloors:/.test(m.text())) console.log('page:', m.text()); });
+const pageLines = [];
+page.on('console', (m) => {
+  pageLines.push(m.text());
+  if (m.type() === 'error' || /fivefloors:/.test(m.text())) console.log('page:', m.text());
+});
 page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 
 let passed = 0, failed = 0;
@@ -196,9 +200,12 @@ try {
     await wait(0.3);
     await play('tests/walkthrough/parts/03-floor1.txt');
 
-    // The progress survives a reload: Continue resumes in the car on floor 1, the panel's button lit.
-    await page.waitForFunction(() => Module.savesStored > 0 && !Module.syncing);
-    console.log('floor 1 played; reloading');
+    // The progress survives a reload, even one right after a save, while its copy to IndexedDB may
+    // still run: Continue resumes in the car on floor 1, the panel's button lit, from a whole record.
+    await page.waitForFunction(() => Module.savesStored > 0);
+    console.log('floor 1 played; a save and at once a reload');
+    await touch('MenuButton', true);
+    await touch('VolumeButton', true, false);
     await page.reload();
     await gameShown();
     await wait(0.5);
@@ -207,6 +214,8 @@ try {
     await wait(1);
     for (const line of ['expect active Main Camera true', 'expect C_Push25 true', 'expect floorNumber 1', 'expect active FloorButton2 true'])
       await expectLine(line);
+    const damaged = pageLines.filter((l) => /damaged|cannot read the saves/.test(l));
+    check(damaged.length === 0, `the reload found damaged saves: ${damaged.join(' / ')}`);
 
     // The back gesture is the back key: at the title it opens the quit dialog; Quit reloads the title.
     await page.reload();
