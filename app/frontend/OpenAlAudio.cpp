@@ -85,7 +85,11 @@ std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds() {
     for (std::size_t i = next++; i < keys.size(); i = next++)
       clips[i] = {std::string(keys[i]), synthesiseSound(keys[i])};
   };
+#ifdef __EMSCRIPTEN__
+  std::vector<std::thread> workers;  // the browser build has no threads
+#else
   std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1);
+#endif
   for (auto& worker : workers) worker = std::thread(work);
   work();
   for (auto& worker : workers) worker.join();
@@ -171,12 +175,20 @@ std::unique_ptr<AudioBackend> openSoundDevice() {
 
 BackgroundSoundDevice::BackgroundSoundDevice(ClipMaker makeClips) {
   // Opening the device (probing the sound servers) and making the clips both run beside the window.
-  made_ = std::async(std::launch::async, [makeClips = std::move(makeClips)] {
+  auto make = [makeClips = std::move(makeClips)] {
     Made made;
     made.device = OpenAlAudioBackend::openDevice(&made.error);
     if (made.device) made.clips = makeClips();
     return made;
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: both happen here, on the main thread.
+  std::promise<Made> made;
+  made.set_value(make());
+  made_ = made.get_future();
+#else
+  made_ = std::async(std::launch::async, std::move(make));
+#endif
 }
 
 BackgroundSoundDevice::~BackgroundSoundDevice() {

@@ -83,7 +83,8 @@ json boxObjects(const BoxCase& b, json answer) {
                                    {{"type", "ButtonDown"}, {"button", "Box"}, {"y", -0.1}}}));
   json lid = tapPart("Lid", 0, "Box", std::string(b.panelClass) + ".Open");
   lid["position"] = {0, 0, 0};
-  objects.push_back(object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", {lid}}}));
+  objects.push_back(
+      object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", json::array({lid})}}));
   return objects;
 }
 
