@@ -30,8 +30,9 @@ Biquad highPass(double hertz, double q, int rate) {
 Biquad highShelf(double gainDb, double q, double hertz, int rate) {
   const double a = std::pow(10.0, gainDb / 40), w = 2 * std::numbers::pi * hertz / rate;
   const double alpha = std::sin(w) / (2 * q), c = std::cos(w), s = 2 * std::sqrt(a) * alpha;
-  return Biquad(a * ((a + 1) + (a - 1) * c + s), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - s),
-                (a + 1) - (a - 1) * c + s, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - s);
+  return Biquad(a * ((a + 1) + (a - 1) * c + s), -2 * a * ((a - 1) + (a + 1) * c),
+                a * ((a + 1) + (a - 1) * c - s), (a + 1) - (a - 1) * c + s, 2 * ((a - 1) - (a + 1) * c),
+                (a + 1) - (a - 1) * c - s);
 }
 
 double lufs(double power) {
@@ -50,7 +51,8 @@ double integratedLoudness(const std::vector<float>& samples, int sampleRate, int
     Biquad low = highPass(38.13547087613982, 0.5003270373253953, sampleRate);
     double total = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-      const double v = low(shelf(samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]));
+      const double v =
+          low(shelf(samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]));
       total += v * v;
       sums[i + 1] += total;
     }

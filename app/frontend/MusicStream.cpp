@@ -15,8 +15,10 @@ std::optional<std::string> loadMusicFile(const std::string& path, MusicFile& out
   if (!in) return "no music file " + path;
   out.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   int error = 0;
-  stb_vorbis* decoder = stb_vorbis_open_memory(out.bytes.data(), static_cast<int>(out.bytes.size()), &error, nullptr);
-  if (decoder == nullptr) return path + " is not an Ogg Vorbis file (decoder error " + std::to_string(error) + ")";
+  stb_vorbis* decoder =
+      stb_vorbis_open_memory(out.bytes.data(), static_cast<int>(out.bytes.size()), &error, nullptr);
+  if (decoder == nullptr)
+    return path + " is not an Ogg Vorbis file (decoder error " + std::to_string(error) + ")";
   const stb_vorbis_info info = stb_vorbis_get_info(decoder);
   out.sampleRate = static_cast<int>(info.sample_rate);
   out.channels = info.channels;
@@ -38,7 +40,8 @@ std::string defaultSoundDirectory() {
 
 MusicStream::MusicStream(std::shared_ptr<const MusicFile> file) : file_(std::move(file)) {
   int error = 0;
-  decoder_ = stb_vorbis_open_memory(file_->bytes.data(), static_cast<int>(file_->bytes.size()), &error, nullptr);
+  decoder_ =
+      stb_vorbis_open_memory(file_->bytes.data(), static_cast<int>(file_->bytes.size()), &error, nullptr);
 }
 
 MusicStream::~MusicStream() {

@@ -19,9 +19,9 @@ namespace ff {
 
 namespace {
 
-constexpr std::size_t kPeakBlock = 441;     // 10 ms at the effects' rate
-constexpr std::size_t kStreamBuffers = 4;   // queued at once per music voice
-constexpr std::size_t kStreamFrames = 8192; // per buffer: a quarter second at 32 kHz
+constexpr std::size_t kPeakBlock = 441;      // 10 ms at the effects' rate
+constexpr std::size_t kStreamBuffers = 4;    // queued at once per music voice
+constexpr std::size_t kStreamFrames = 8192;  // per buffer: a quarter second at 32 kHz
 
 // OpenAL Soft and the sound libraries under it print their probing to standard error; the game
 // says in one line of its own whether there is sound.
@@ -131,7 +131,8 @@ void OpenAlAudioBackend::fillStream(Voice& voice, bool loop) {
       return false;
     }
     alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(frames * static_cast<std::size_t>(channels) * 2), stream.music->sampleRate());
+                 static_cast<ALsizei>(frames * static_cast<std::size_t>(channels) * 2),
+                 stream.music->sampleRate());
     alSourceQueueBuffers(voice.source, 1, &buffer);
     return true;
   };
@@ -198,7 +199,8 @@ double OpenAlAudioBackend::peakAhead(const Voice& voice) const {
   alGetSourcei(voice.source, AL_LOOPING, &looping);
   if (looping) return voice.clip->peaksAhead.front();
   alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
-  const std::size_t block = std::min(voice.clip->peaksAhead.size() - 1, static_cast<std::size_t>(offset) / kPeakBlock);
+  const std::size_t block =
+      std::min(voice.clip->peaksAhead.size() - 1, static_cast<std::size_t>(offset) / kPeakBlock);
   return voice.clip->peaksAhead[block];
 }
 

@@ -61,9 +61,9 @@ class OpenAlAudioBackend final : public AudioBackend {
   };
   struct Voice {
     unsigned source = 0;
-    const Clip* clip = nullptr;  // for an effect
+    const Clip* clip = nullptr;      // for an effect
     std::unique_ptr<Stream> stream;  // for music
-    float gain = 0.0f;           // as asked, 0 to 1
+    float gain = 0.0f;               // as asked, 0 to 1
     bool loop = false;
   };
   OpenAlAudioBackend() = default;

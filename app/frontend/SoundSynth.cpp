@@ -89,7 +89,8 @@ class Sketch {
     std::complex<double> z(1.0, 0.0);
     const std::size_t start = index(at), rise = std::max<std::size_t>(1, index(attack));
     for (std::size_t i = start, k = 0; i < out_.size(); ++i, ++k) {
-      const double envelope = k < rise ? 0.5 - 0.5 * std::cos(std::numbers::pi * double(k) / double(rise)) : 1.0;
+      const double envelope =
+          k < rise ? 0.5 - 0.5 * std::cos(std::numbers::pi * double(k) / double(rise)) : 1.0;
       out_[i] += level * envelope * z.imag();
       z *= step;
       if ((k & 255) == 0 && std::abs(z) < 1e-5) break;
@@ -97,7 +98,8 @@ class Sketch {
   }
 
   // A struck body: its modes from a base frequency.
-  void strike(double at, double base, std::initializer_list<Mode> modes, double level, double attack = 0.0015) {
+  void strike(double at, double base, std::initializer_list<Mode> modes, double level,
+              double attack = 0.0015) {
     for (const Mode& m : modes) ring(at, base * m.ratio, level * m.level, m.decay, attack);
   }
 
@@ -158,8 +160,8 @@ class Sketch {
 
   // A held tone gliding from `from` to `to` hertz with some harmonics, rising over `attack` and
   // fading over its last quarter (a beep, a hum).
-  void tone(double at, double seconds, double from, double to, double level, std::initializer_list<double> harmonics,
-            double attack = 0.005) {
+  void tone(double at, double seconds, double from, double to, double level,
+            std::initializer_list<double> harmonics, double attack = 0.005) {
     const std::size_t start = index(at), n = index(seconds), rise = std::max<std::size_t>(1, index(attack));
     double phase = 0.0;
     for (std::size_t k = 0; k < n && start + k < out_.size(); ++k) {
@@ -185,7 +187,9 @@ class Sketch {
   }
 
  private:
-  static std::size_t index(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kRate); }
+  static std::size_t index(double seconds) {
+    return static_cast<std::size_t>(std::max(0.0, seconds) * kRate);
+  }
   std::vector<double> out_;
   Noise noise_;
 };
@@ -209,8 +213,9 @@ void marimba(Sketch& s, double hertz) {
 
 // Bell-like notes for the jingles: harmonic, bright, each dying in its own time.
 void chime(Sketch& s, double at, double hertz, double level, double decay) {
-  s.strike(at, hertz, {{1.0, 1.0, decay}, {2.0, 0.35, decay * 0.5}, {3.0, 0.12, decay * 0.3}, {4.2, 0.06, 0.15}},
-           level, 0.003);
+  s.strike(at, hertz,
+           {{1.0, 1.0, decay}, {2.0, 0.35, decay * 0.5}, {3.0, 0.12, decay * 0.3}, {4.2, 0.06, 0.15}}, level,
+           0.003);
 }
 
 // A glockenspiel bar: the inharmonic partials of a free bar.
@@ -235,7 +240,8 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A can drops through a vending machine's chute: thin aluminium rings three times, then rolls.
     {sound::can_from_a_machine, 0.9,
      [](Sketch& s) {
-       const std::initializer_list<Mode> can{{1, 1, 0.25}, {2.32, 0.6, 0.2}, {3.91, 0.4, 0.12}, {5.13, 0.25, 0.08}};
+       const std::initializer_list<Mode> can{
+           {1, 1, 0.25}, {2.32, 0.6, 0.2}, {3.91, 0.4, 0.12}, {5.13, 0.25, 0.08}};
        s.strike(0.0, 620, can, 0.6);
        s.strike(0.17, 640, can, 0.45);
        s.strike(0.31, 610, can, 0.3);
@@ -245,7 +251,8 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     {sound::car_door_O1, 0.8,
      [](Sketch& s) {
        s.hiss(0, 2000, 6000, 0.2, 0.001, 0.002, 0.02);
-       s.strike(0.015, 160, {{1, 0.6, 0.12}, {1.94, 0.8, 0.1}, {3.25, 0.6, 0.08}, {5.5, 0.4, 0.05}}, 0.5, 0.003);
+       s.strike(0.015, 160, {{1, 0.6, 0.12}, {1.94, 0.8, 0.1}, {3.25, 0.6, 0.08}, {5.5, 0.4, 0.05}}, 0.5,
+                0.003);
        s.swish(0.1, 0.5, 500, 1800, 1.2, 0.1);
      }},
     // A sliding wooden classroom door: the rollers rumble along the rail, then it knocks home.
@@ -258,10 +265,10 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A puzzle is solved: three bright chimes climb a major chord, the last one rings.
     {sound::clear, 1.3,
      [](Sketch& s) {
-       chime(s, 0.0, note(7), 0.35, 0.5);     // E5
-       chime(s, 0.09, note(10), 0.35, 0.5);   // G5
-       chime(s, 0.18, note(15), 0.45, 1.0);   // C6
-       glock(s, 0.18, note(22), 0.12, 0.6);   // G6 sparkle
+       chime(s, 0.0, note(7), 0.35, 0.5);    // E5
+       chime(s, 0.09, note(10), 0.35, 0.5);  // G5
+       chime(s, 0.18, note(15), 0.45, 1.0);  // C6
+       glock(s, 0.18, note(22), 0.12, 0.6);  // G6 sparkle
      }},
     // A dry tick.
     {sound::Click, 0.07,
@@ -282,15 +289,23 @@ const std::array<SoundRecipe, 56> kSoundTable{{
      [](Sketch& s) {
        s.hiss(0, 500, 4000, 0.15, 0.0005, 0.0, 0.02);  // the hammer
        s.strike(0, 370,
-                {{0.5, 0.25, 2.5}, {1.0, 0.5, 2.2}, {1.19, 0.45, 1.6}, {1.5, 0.25, 1.1}, {2.0, 0.6, 1.3},
-                 {2.51, 0.2, 0.7}, {2.66, 0.15, 0.6}, {3.01, 0.12, 0.5}, {4.06, 0.06, 0.35}},
+                {{0.5, 0.25, 2.5},
+                 {1.0, 0.5, 2.2},
+                 {1.19, 0.45, 1.6},
+                 {1.5, 0.25, 1.1},
+                 {2.0, 0.6, 1.3},
+                 {2.51, 0.2, 0.7},
+                 {2.66, 0.15, 0.6},
+                 {3.01, 0.12, 0.5},
+                 {4.06, 0.06, 0.35}},
                 0.45, 0.002);
      }},
     // A coin: a bright ping at the slot, a short roll and a clunk inside.
     {sound::coin_into_a_machine, 0.75,
      [](Sketch& s) {
        s.strike(0, 2100, {{1, 1, 0.25}, {2.3, 0.5, 0.2}, {3.8, 0.3, 0.12}}, 0.35, 0.0008);
-       for (double t : {0.12, 0.19, 0.24, 0.28}) s.strike(t, 2900, {{1, 1, 0.03}, {1.7, 0.5, 0.02}}, 0.12, 0.0005);
+       for (double t : {0.12, 0.19, 0.24, 0.28})
+         s.strike(t, 2900, {{1, 1, 0.03}, {1.7, 0.5, 0.02}}, 0.12, 0.0005);
        s.strike(0.42, 900, {{1, 0.6, 0.12}, {1.56, 0.6, 0.1}, {2.56, 0.4, 0.08}}, 0.45, 0.001);
      }},
     // Scissors cut twice: the blades click, the paper crunches.
@@ -317,30 +332,36 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A key turns: the wards ratchet, then the lock clunks open.
     {sound::door_lock_03Cut, 0.4,
      [](Sketch& s) {
-       for (double t : {0.0, 0.04, 0.08, 0.12}) s.strike(t, 2600, {{1, 1, 0.02}, {1.8, 0.5, 0.015}}, 0.15, 0.0004);
+       for (double t : {0.0, 0.04, 0.08, 0.12})
+         s.strike(t, 2600, {{1, 1, 0.02}, {1.8, 0.5, 0.015}}, 0.15, 0.0004);
        s.strike(0.2, 700, {{1, 0.7, 0.09}, {2.36, 0.8, 0.06}, {3.7, 0.4, 0.04}}, 0.55, 0.001);
        s.hiss(0.2, 800, 5000, 0.15, 0.0005, 0.0, 0.02);
      }},
     // An electronic key's short beep.
-    {sound::EButton, 0.15, [](Sketch& s) { s.tone(0, 0.09, 1568, 1568, 0.4, {0.2, 0.1}, 0.003); }},
+    {sound::EButton, 0.15,
+     [](Sketch& s) {
+       s.tone(0, 0.09, 1568, 1568, 0.4, {0.2, 0.1}, 0.003);
+     }},
     // An electronic two-tone "pon".
     {sound::EButtonPon, 0.55,
      [](Sketch& s) {
-       s.strike(0, note(15), {{1, 1, 0.35}, {3, 0.15, 0.15}}, 0.4, 0.003);     // C6
-       s.strike(0.11, note(19), {{1, 1, 0.45}, {3, 0.15, 0.2}}, 0.4, 0.003);   // E6
+       s.strike(0, note(15), {{1, 1, 0.35}, {3, 0.15, 0.15}}, 0.4, 0.003);    // C6
+       s.strike(0.11, note(19), {{1, 1, 0.45}, {3, 0.15, 0.2}}, 0.4, 0.003);  // E6
      }},
     // Elevator doors slide shut under a motor's whine and meet on their rubber edges.
     {sound::Elevator_doors_closing_03, 2.0,
      [](Sketch& s) {
        s.tone(0.05, 1.6, 230, 250, 0.05, {0.6, 0.5, 0.4, 0.3}, 0.1);
        s.hiss(0.05, 300, 2000, 0.15, 0.3, 0.9, 0.25, 0.5, 0.04);
-       s.strike(1.62, 180, {{1, 0.3, 0.12}, {2.33, 0.8, 0.1}, {4.9, 0.6, 0.06}, {7.2, 0.3, 0.04}}, 0.5, 0.004);
+       s.strike(1.62, 180, {{1, 0.3, 0.12}, {2.33, 0.8, 0.1}, {4.9, 0.6, 0.06}, {7.2, 0.3, 0.04}}, 0.5,
+                0.004);
        s.hiss(1.62, 400, 3000, 0.12, 0.002, 0.0, 0.05);
      }},
     // A metal gun falls: heavy metal clatters three times, bouncing.
     {sound::FallGun, 0.75,
      [](Sketch& s) {
-       const std::initializer_list<Mode> gun{{1, 1, 0.2}, {2.76, 0.7, 0.12}, {5.4, 0.5, 0.08}, {8.9, 0.25, 0.05}};
+       const std::initializer_list<Mode> gun{
+           {1, 1, 0.2}, {2.76, 0.7, 0.12}, {5.4, 0.5, 0.08}, {8.9, 0.25, 0.05}};
        s.strike(0, 420, gun, 0.55);
        s.strike(0.11, 440, gun, 0.35);
        s.strike(0.19, 410, gun, 0.2);
@@ -357,10 +378,11 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // The end of the game: a melody rising to a full C major chord that rings out.
     {sound::img11GameClear, 3.0,
      [](Sketch& s) {
-       const std::array<std::pair<double, int>, 6> run{{{0.0, -2}, {0.14, 3}, {0.28, 7}, {0.42, 10}, {0.56, 8}, {0.7, 12}}};
+       const std::array<std::pair<double, int>, 6> run{
+           {{0.0, -2}, {0.14, 3}, {0.28, 7}, {0.42, 10}, {0.56, 8}, {0.7, 12}}};
        for (const auto& [t, n] : run) chime(s, t, note(n), 0.3, 0.5);
        for (int n : {3, 7, 10, 15}) chime(s, 0.98, note(n), 0.22, 2.0);  // C5 E5 G5 C6
-       glock(s, 0.98, note(27), 0.08, 1.2);                                 // C7 shimmer
+       glock(s, 0.98, note(27), 0.08, 1.2);                              // C7 shimmer
      }},
     // A card slides into a slot and clicks into place.
     {sound::Insert, 0.3,
@@ -372,7 +394,8 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     {sound::iron_box_O_Cut, 0.9,
      [](Sketch& s) {
        s.creak(0, 0.45, 60, 140, {900, 1700}, 0.12);
-       s.strike(0.48, 310, {{1, 0.5, 0.3}, {1.47, 0.8, 0.25}, {2.09, 0.6, 0.2}, {2.56, 0.5, 0.15}, {3.12, 0.4, 0.1}},
+       s.strike(0.48, 310,
+                {{1, 0.5, 0.3}, {1.47, 0.8, 0.25}, {2.09, 0.6, 0.2}, {2.56, 0.5, 0.15}, {3.12, 0.4, 0.1}},
                 0.5, 0.002);
      }},
     // A chair's legs scrape the floor and it knocks down.
@@ -385,21 +408,27 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A light "decided" blip, up a fourth.
     {sound::Kettei8, 0.35,
      [](Sketch& s) {
-       s.tone(0, 0.07, note(16), note(16), 0.35, {0.3}, 0.003);   // C#6
+       s.tone(0, 0.07, note(16), note(16), 0.35, {0.3}, 0.003);     // C#6
        s.tone(0.07, 0.16, note(21), note(21), 0.35, {0.3}, 0.003);  // F#6
      }},
     // A bulb turns in its socket: glass squeaks on metal in short chirps, with grit.
     {sound::Light_bulb_unscrew_01Cut, 0.65,
      [](Sketch& s) {
-       for (double t = 0.0; t < 0.5; t += 0.07) s.tone(t, 0.035, 2500 + 2000 * t, 3200 + 2000 * t, 0.12, {0.2}, 0.004);
+       for (double t = 0.0; t < 0.5; t += 0.07)
+         s.tone(t, 0.035, 2500 + 2000 * t, 3200 + 2000 * t, 0.12, {0.2}, 0.004);
        s.hiss(0, 2000, 7000, 0.06, 0.02, 0.4, 0.1, 0.7, 0.008);
      }},
     // A steel locker door: the latch, then the thin sheet rings and rattles.
     {sound::LockerOpen2, 0.85,
      [](Sketch& s) {
        s.strike(0, 1500, {{1, 1, 0.04}, {1.9, 0.5, 0.03}}, 0.3, 0.0005);
-       s.strike(0.05, 380, {{1, 0.5, 0.4}, {1.34, 0.8, 0.3}, {1.93, 0.6, 0.25}, {2.61, 0.5, 0.2}, {3.3, 0.4, 0.15},
-                           {4.1, 0.3, 0.1}},
+       s.strike(0.05, 380,
+                {{1, 0.5, 0.4},
+                 {1.34, 0.8, 0.3},
+                 {1.93, 0.6, 0.25},
+                 {2.61, 0.5, 0.2},
+                 {3.3, 0.4, 0.15},
+                 {4.1, 0.3, 0.1}},
                 0.35, 0.002);
        s.strike(0.16, 390, {{1.34, 0.5, 0.2}, {2.61, 0.4, 0.15}, {4.1, 0.3, 0.1}}, 0.2, 0.002);
        s.swish(0.05, 0.5, 700, 2000, 1.5, 0.05);
@@ -412,7 +441,7 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A heavy iron weight plate hits the floor, rings low and bounces once.
     {sound::Metal_Weight_Plate_Dropped, 1.4,
      [](Sketch& s) {
-       const std::initializer_list<Mode> plate{{1, 0.4, 0.8}, {1.6, 0.7, 0.6}, {2.3, 0.8, 0.5},
+       const std::initializer_list<Mode> plate{{1, 0.4, 0.8},   {1.6, 0.7, 0.6}, {2.3, 0.8, 0.5},
                                                {3.1, 0.6, 0.4}, {4.2, 0.4, 0.3}, {5.5, 0.3, 0.25}};
        s.hiss(0, 200, 4000, 0.35, 0.0008, 0.0, 0.04);
        s.strike(0, 260, plate, 0.45, 0.0015);
@@ -502,7 +531,8 @@ const std::array<SoundRecipe, 56> kSoundTable{{
      [](Sketch& s) {
        s.hiss(0, 500, 3500, 0.06, 0.1, 1.3, 0.2, 0.4, 0.03);
        for (double t = 0.05; t < 1.5; t += s.noise().between(0.02, 0.06))
-         s.bubble(t, 500 + 900 * t / 1.5 + s.noise().between(-80, 80), 0.12 * s.noise().between(0.4, 1.0), 0.03, 1.5);
+         s.bubble(t, 500 + 900 * t / 1.5 + s.noise().between(-80, 80), 0.12 * s.noise().between(0.4, 1.0),
+                  0.03, 1.5);
        s.tone(0.05, 1.5, 800, 1400, 0.02, {0.2}, 0.1);
      }},
     // A small thing put down: a light tap of plastic on wood.
@@ -528,7 +558,8 @@ const std::array<SoundRecipe, 56> kSoundTable{{
     // A cardboard box set down: a hollow thump.
     {sound::putting_a_box, 0.4,
      [](Sketch& s) {
-       s.strike(0, 210, {{1, 0.4, 0.14}, {2.24, 0.8, 0.11}, {3.95, 0.5, 0.07}, {6.4, 0.3, 0.04}}, 0.55, 0.003);
+       s.strike(0, 210, {{1, 0.4, 0.14}, {2.24, 0.8, 0.11}, {3.95, 0.5, 0.07}, {6.4, 0.3, 0.04}}, 0.55,
+                0.003);
        s.hiss(0, 400, 2000, 0.15, 0.002, 0.005, 0.03);
      }},
     // A CD case laid down: a plastic clack, twice.
@@ -549,8 +580,14 @@ const std::array<SoundRecipe, 56> kSoundTable{{
      [](Sketch& s) {
        s.hiss(0, 1000, 5000, 0.12, 0.02, 0.15, 0.05, 0.6, 0.01);
        s.creak(0, 0.2, 80, 110, {1300, 2700}, 0.06);
-       s.strike(0.2, 540, {{1, 0.5, 0.6}, {1.59, 0.7, 0.5}, {2.14, 0.6, 0.4}, {2.3, 0.4, 0.35}, {2.65, 0.4, 0.3},
-                           {3.16, 0.3, 0.25}, {3.5, 0.2, 0.2}},
+       s.strike(0.2, 540,
+                {{1, 0.5, 0.6},
+                 {1.59, 0.7, 0.5},
+                 {2.14, 0.6, 0.4},
+                 {2.3, 0.4, 0.35},
+                 {2.65, 0.4, 0.3},
+                 {3.16, 0.3, 0.25},
+                 {3.5, 0.2, 0.2}},
                 0.35, 0.002);
      }},
     // A rice cooker's lid snaps shut: a plastic thump, a spring and the catch.
@@ -611,7 +648,8 @@ void limit(std::vector<double>& mix, double ceiling, double deepest) {
     need[i] = std::max(1.0 / deepest, std::min(1.0, ceiling / std::max(1e-9, std::abs(mix[i]))));
   for (std::size_t i = 0; i < n; ++i) {
     double m = 1.0;
-    for (std::size_t j = i > span ? i - span : 0; j < std::min(n, i + span + 1); ++j) m = std::min(m, need[j]);
+    for (std::size_t j = i > span ? i - span : 0; j < std::min(n, i + span + 1); ++j)
+      m = std::min(m, need[j]);
     lowest[i] = m;
   }
   const double release = 1.0 - std::exp(-1.0 / (0.04 * kRate));
@@ -669,7 +707,8 @@ SynthesisedClip synthesiseSound(std::string_view key) {
   clip.sampleRate = kSynthSampleRate;
   clip.samples.reserve(mix.size());
   for (double v : mix)
-    clip.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(v * scale * 32767.0), -32767L, 32767L)));
+    clip.samples.push_back(
+        static_cast<std::int16_t>(std::clamp(std::lround(v * scale * 32767.0), -32767L, 32767L)));
   return clip;
 }
 

@@ -56,7 +56,8 @@ std::vector<double> thirdOctaveBands(const std::vector<float>& samples, int rate
   std::vector<double> levels;
   for (double centre = 125; centre <= 16001; centre *= std::cbrt(2.0)) {
     const double w = 2 * std::numbers::pi * centre / rate, alpha = std::sin(w) / (2 * 4.32);
-    const double a0 = 1 + alpha, b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+    const double a0 = 1 + alpha, b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w) / a0,
+                 a2 = (1 - alpha) / a0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0, energy = 1e-12;
     for (float x : samples) {
       const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
@@ -76,7 +77,8 @@ std::vector<double> envelope(const std::vector<float>& samples, int rate) {
   std::vector<double> levels;
   for (std::size_t at = 0; at < samples.size(); at += frame) {
     double energy = 1e-12;
-    for (std::size_t i = at; i < std::min(samples.size(), at + frame); ++i) energy += double(samples[i]) * samples[i];
+    for (std::size_t i = at; i < std::min(samples.size(), at + frame); ++i)
+      energy += double(samples[i]) * samples[i];
     levels.push_back(10 * std::log10(energy / double(frame)));
   }
   const double top = *std::max_element(levels.begin(), levels.end());
@@ -146,8 +148,8 @@ TEST(SoundBank, EveryEffectIsItsOwnCleanSoundAtTheBanksLoudnessAndCarriesOnASmal
       EXPECT_LT(std::abs(xy) / std::sqrt(xx * yy), 0.5) << bank[a].key << " and " << bank[b].key;
       const double spectrum = largestDifference(bank[a].bands, bank[b].bands);
       const double inTime = largestDifference(bank[a].envelope, bank[b].envelope);
-      EXPECT_TRUE(spectrum >= 3.0 || inTime >= 6.0)
-          << bank[a].key << " and " << bank[b].key << ": spectra " << spectrum << " dB, levels " << inTime << " dB apart";
+      EXPECT_TRUE(spectrum >= 3.0 || inTime >= 6.0) << bank[a].key << " and " << bank[b].key << ": spectra "
+                                                    << spectrum << " dB, levels " << inTime << " dB apart";
     }
 }
 
@@ -287,8 +289,10 @@ TEST_F(OpenAlTest, ClipsAreMadeOnFirstUseAndVoicesAreStartedAdjustedAndFreed) {
 }
 
 TEST_F(OpenAlTest, ManyLoudSoundsAtOnceAreTurnedDownTogetherToFitTheCeiling) {
-  std::vector<VoiceId> voices{backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.6f, 1, true)};
-  for (std::string_view key : {sound::Metal_Weight_Plate_Dropped, sound::FallGun, sound::putting1, sound::wood})
+  std::vector<VoiceId> voices{
+      backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.6f, 1, true)};
+  for (std::string_view key :
+       {sound::Metal_Weight_Plate_Dropped, sound::FallGun, sound::putting1, sound::wood})
     voices.push_back(backend->startVoice(key, AudioChannel::Effects, 1.0f, 1.0f, false));
   const double scale = backend->headroomScale();
   EXPECT_LT(scale, 1.0);
@@ -331,7 +335,8 @@ TEST(DeferredSoundDevice, VoicesStartedBeforeTheDeviceOpensBeginWhenItDoes) {
   EXPECT_DOUBLE_EQ(sound.clipLength(sound::GetItem), synthesisedSeconds(sound::GetItem));
   EXPECT_DOUBLE_EQ(sound.clipLength("SE/NoSuchSound"), SilentAudioBackend::kDefaultClipLength);
 
-  const VoiceId music = sound.startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.45f, 1.0f, true);
+  const VoiceId music =
+      sound.startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.45f, 1.0f, true);
   const VoiceId item = sound.startVoice(sound::GetItem, AudioChannel::Effects, 1.0f, 1.0f, false);
   const VoiceId over = sound.startVoice(sound::PButton, AudioChannel::Effects, 1.0f, 1.0f, false);
   EXPECT_NE(music, item);
@@ -371,9 +376,9 @@ std::vector<std::int16_t> waveOutputOf(const char* testName) {
   std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile="
                                      << wave.string() << "\n";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "FF_WAVE_CHILD=1 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + (dir / "alsoft.conf").string() +
-                              "' '" + self + "' --gtest_filter=OpenAlWaveOutput." + testName + " > '" +
-                              (dir / "log").string() + "' 2>&1";
+  const std::string command =
+      "FF_WAVE_CHILD=1 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + (dir / "alsoft.conf").string() + "' '" + self +
+      "' --gtest_filter=OpenAlWaveOutput." + testName + " > '" + (dir / "log").string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream log(dir / "log");
   const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -398,7 +403,8 @@ TEST(OpenAlWaveOutput, APlayedNoteReachesTheDevice) {
   }
   const auto samples = waveOutputOf("APlayedNoteReachesTheDevice");
   ASSERT_GT(samples.size(), 4000u);
-  EXPECT_GT(std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) > 3000; }), 1000);
+  EXPECT_GT(std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) > 3000; }),
+            1000);
 }
 
 // The worst the game could ask of the device: the music at level 4 and every effect at once at full
@@ -409,7 +415,8 @@ TEST(OpenAlWaveOutput, EverySoundAtOnceAtTheTopLevelStaysUnderFullScale) {
     auto backend = OpenAlAudioBackend::open(&error);
     ASSERT_TRUE(backend) << error;
     backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.6f, 1.0f, true);
-    for (std::string_view key : sound::kAllEffects) backend->startVoice(key, AudioChannel::Effects, 1.8f, 1.0f, false);
+    for (std::string_view key : sound::kAllEffects)
+      backend->startVoice(key, AudioChannel::Effects, 1.8f, 1.0f, false);
     for (std::string_view key : {sound::Metal_Weight_Plate_Dropped, sound::balloon_bursting1, sound::Click})
       backend->startVoice(key, AudioChannel::Effects, 1.0f, 2.0f, false);
     for (int i = 0; i < 30; ++i) {

@@ -141,7 +141,8 @@ std::string walkthroughAtLevel(int level) {
   if (at == std::string::npos) return {};
   std::string volume = "press MenuButton\n";
   // The button steps down and wraps: 3, 2, 1, 0, 4.
-  for (int level3 = 3; level3 != level; level3 = level3 == 0 ? 4 : level3 - 1) volume += "press VolumeButton\n";
+  for (int level3 = 3; level3 != level; level3 = level3 == 0 ? 4 : level3 - 1)
+    volume += "press VolumeButton\n";
   volume += "expect volume " + std::to_string(level) + "\npress MenuCloseButton\n";
   script.insert(at + start.size(), volume);
   return script;
@@ -151,7 +152,8 @@ class WalkthroughMix : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    const auto problem = loadMusicFile(musicFilePath(sound::Good_Evening_Sunset_Edit, defaultSoundDirectory()), file_);
+    const auto problem =
+        loadMusicFile(musicFilePath(sound::Good_Evening_Sunset_Edit, defaultSoundDirectory()), file_);
     ASSERT_EQ(problem, std::nullopt);
     music_.samples = toFloat(decodeWholeTrack(file_));
     music_.channels = file_.channels;
