@@ -298,7 +298,7 @@ void DeferredSoundDevice::openNow() {
 }
 
 void DeferredSoundDevice::update() {
-  if (++updates_ >= 2) openNow();
+  if (updates_ < 2 && ++updates_ == 2) openNow();
   if (openal_) openal_->update();
 }
 
