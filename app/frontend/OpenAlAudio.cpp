@@ -73,13 +73,7 @@ void OpenAlAudioBackend::uploadClip(const std::string& key, const SynthesisedCli
   alGenBuffers(1, &buffer);
   alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * 2),
                clip.sampleRate);
-  Clip made{buffer, clip.seconds(), {}};
-  made.peaksAhead.resize(clip.samples.size() / kPeakBlock + 1, 0.0f);
-  float peak = 0.0f;
-  for (std::size_t i = clip.samples.size(); i-- > 0;) {
-    peak = std::max(peak, std::abs(static_cast<float>(clip.samples[i])) / 32768.0f);
-    made.peaksAhead[i / kPeakBlock] = peak;
-  }
+  Clip made{buffer, clip.seconds(), clip.sampleRate, MixHeadroom::blockPeaksOf(clip.samples, kPeakBlock)};
   if (const auto old = clips_.find(key); old != clips_.end()) {
     // A voice still playing the old buffer keeps it; replacing a clip is only for set-up.
     alDeleteBuffers(1, &old->second.buffer);
@@ -163,12 +157,13 @@ VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float
   Voice voice;
   voice.gain = std::clamp(volume, 0.0f, 1.0f);
   voice.loop = loop;
+  voice.pitch = std::max(0.01f, pitch);
   alGenSources(1, &voice.source);
   if (alGetError() != AL_NO_ERROR) voice.source = 0;
   // A key without a clip still gets a voice: the manager times it like any other, it is just silent.
   bool audible = false;
   if (voice.source != 0) {
-    alSourcef(voice.source, AL_PITCH, std::max(0.01f, pitch));
+    alSourcef(voice.source, AL_PITCH, voice.pitch);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     if (musicFor(key) != nullptr) {
       voice.stream = std::make_unique<Stream>();
@@ -190,22 +185,32 @@ VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float
   return id;
 }
 
-double OpenAlAudioBackend::peakAhead(const Voice& voice) const {
-  if (voice.stream) return kMusicPeakCeiling;
-  if (voice.clip == nullptr || voice.source == 0) return 0.0;
-  ALint state = 0, looping = 0, offset = 0;
+MixHeadroom::Voice OpenAlAudioBackend::headroomOf(const Voice& voice) const {
+  MixHeadroom::Voice v;
+  v.gain = voice.gain;
+  if (voice.stream) {
+    v.steadyPeak = kMusicPeakCeiling;
+    return v;
+  }
+  if (voice.clip == nullptr || voice.source == 0) return v;  // silent
+  const std::vector<float>& peaks = voice.clip->blockPeaks;
+  ALint state = 0, offset = 0;
   alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-  if (state == AL_STOPPED) return 0.0;
-  alGetSourcei(voice.source, AL_LOOPING, &looping);
-  if (looping) return voice.clip->peaksAhead.front();
+  if (state == AL_STOPPED) return v;
+  if (voice.loop) {
+    v.steadyPeak = *std::max_element(peaks.begin(), peaks.end());
+    return v;
+  }
   alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
-  const std::size_t block =
-      std::min(voice.clip->peaksAhead.size() - 1, static_cast<std::size_t>(offset) / kPeakBlock);
-  return voice.clip->peaksAhead[block];
+  v.blockPeaks = &peaks;
+  v.block = static_cast<double>(offset) / static_cast<double>(kPeakBlock);
+  v.blocksPerSecond =
+      voice.clip->sampleRate * static_cast<double>(voice.pitch) / static_cast<double>(kPeakBlock);
+  return v;
 }
 
 void OpenAlAudioBackend::applyHeadroom() {
-  for (const auto& [id, voice] : voices_) headroom_.set(id, peakAhead(voice), voice.gain);
+  for (const auto& [id, voice] : voices_) headroom_.set(id, headroomOf(voice));
   const double scale = headroom_.scale();
   for (const auto& [id, voice] : voices_)
     if (voice.source != 0) alSourcef(voice.source, AL_GAIN, static_cast<ALfloat>(voice.gain * scale));

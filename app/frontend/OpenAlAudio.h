@@ -38,7 +38,7 @@ class OpenAlAudioBackend final : public AudioBackend {
   void releaseVoice(VoiceId voice) override;
   double clipLength(std::string_view key) const override;
 
-  // Once a frame: tops up the music streams and lowers the peaks still ahead of each voice.
+  // Once a frame: tops up the music streams and works the headroom out again as the voices move on.
   void update();
 
   std::size_t liveVoiceCount() const { return voices_.size(); }
@@ -52,7 +52,8 @@ class OpenAlAudioBackend final : public AudioBackend {
   struct Clip {
     unsigned buffer = 0;
     double seconds = 0.0;
-    std::vector<float> peaksAhead;  // per block of kPeakBlock samples: the highest |sample| from there on
+    int sampleRate = kSynthSampleRate;
+    std::vector<float> blockPeaks;  // the highest |sample| in each block of the headroom's 10 ms
   };
   struct Stream {
     std::unique_ptr<MusicStream> music;
@@ -64,6 +65,7 @@ class OpenAlAudioBackend final : public AudioBackend {
     const Clip* clip = nullptr;      // for an effect
     std::unique_ptr<Stream> stream;  // for music
     float gain = 0.0f;               // as asked, 0 to 1
+    float pitch = 1.0f;
     bool loop = false;
   };
   OpenAlAudioBackend() = default;
@@ -71,7 +73,7 @@ class OpenAlAudioBackend final : public AudioBackend {
   const MusicFile* musicFor(std::string_view key) const;
   void uploadClip(const std::string& key, const SynthesisedClip& clip);
   void fillStream(Voice& voice, bool loop);
-  double peakAhead(const Voice& voice) const;
+  MixHeadroom::Voice headroomOf(const Voice& voice) const;
   void applyHeadroom();
   void freeVoice(VoiceId voice);
 

@@ -226,21 +226,38 @@ TEST(Music, AMissingOrDamagedFileIsNamed) {
   EXPECT_EQ(musicFilePath("BGM/", "/d"), "");
 }
 
-TEST(MixHeadroom, VoicesFitUnchangedUntilTheirPeaksWouldPassTheCeilingThenAllGoDownTogether) {
+// The headroom lines the voices' peaks up in time: peaks that fall at different moments add nothing
+// to each other; peaks that meet (now, or later at a voice's raised pitch) turn everything down.
+TEST(MixHeadroom, VoicesAreTurnedDownTogetherOnlyWhenTheirPeaksMeet) {
+  constexpr double bps = 1.0 / MixHeadroom::kBlockSeconds;  // a block a step at pitch 1
+  const std::vector<float> early{0.7f, 0.05f, 0.05f, 0.05f, 0.05f}, late{0.05f, 0.05f, 0.05f, 0.7f, 0.05f};
   MixHeadroom mix;
   EXPECT_EQ(mix.scale(), 1.0);
-  mix.set(1, kMusicPeakCeiling, 0.6f);  // the music at level 4
-  mix.set(2, kEffectPeakCeiling, 1.0f);
+  mix.set(1, {nullptr, 0, 0, kMusicPeakCeiling, 0.6});  // the music at level 4
+  mix.set(2, {&early, 0, bps, 0, 1.0});
   EXPECT_NEAR(mix.worstCase(), 0.85, 1e-6);
   EXPECT_NEAR(mix.scale() * mix.worstCase(), MixHeadroom::kCeiling, 1e-9);
-  mix.set(2, 0.2, 1.0f);  // the effect's transient has passed
+  mix.set(1, {nullptr, 0, 0, kMusicPeakCeiling, 0.3});  // level 2: fits
   EXPECT_EQ(mix.scale(), 1.0);
-  for (std::uint32_t v = 3; v < 20; ++v) mix.set(v, kEffectPeakCeiling, 1.0f);
+
+  mix.set(3, {&late, 0, bps, 0, 1.0});  // its peak comes three blocks after the first one's
+  EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 0.75, 1e-6);
+  mix.set(3, {&late, 3, bps, 0, 1.0});  // now they meet
+  EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 1.4, 1e-6);
   EXPECT_NEAR(mix.scale() * mix.worstCase(), MixHeadroom::kCeiling, 1e-9);
-  for (std::uint32_t v = 3; v < 20; ++v) mix.remove(v);
+  mix.set(3, {&late, 0, 4 * bps, 0, 1.0});  // at four times the pitch it reaches its peak in one step
+  EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 1.4, 1e-6);
+  mix.set(3, {&late, 5, bps, 0, 1.0});   // played out
+  mix.set(2, {&early, 1, bps, 0, 1.0});  // past its peak
+  EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 0.05, 1e-6);
+
+  for (std::uint32_t v = 10; v < 30; ++v) mix.set(v, {&early, 0, bps, 0, 1.0});
+  EXPECT_NEAR(mix.scale() * mix.worstCase(), MixHeadroom::kCeiling, 1e-9);
+  for (std::uint32_t v = 10; v < 30; ++v) mix.remove(v);
   mix.remove(99);  // unknown: ignored
-  EXPECT_EQ(mix.size(), 2u);
+  EXPECT_EQ(mix.size(), 3u);
   EXPECT_EQ(mix.scale(), 1.0);
+  EXPECT_EQ(MixHeadroom::blockPeaksOf({0, 16384, -32768, 100}, 2), (std::vector<float>{0.5f, 1.0f, 0.0f}));
 }
 
 // OpenAL Soft's output-less driver runs the real device code without sound hardware.

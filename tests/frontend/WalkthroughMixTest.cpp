@@ -29,23 +29,19 @@ namespace {
 constexpr int kOutputRate = 44100;
 constexpr std::size_t kBlock = 441;  // the headroom is worked out every 10 ms (the device: every frame)
 
-// A clip as the mix reads it: interleaved samples, and the highest sample from each block on.
+// A clip as the mix reads it: interleaved samples, and the peak of each block.
 struct Source {
   std::vector<float> samples;
   int channels = 1, rate = kSynthSampleRate;
-  std::vector<float> peaksAhead;
+  std::vector<float> blockPeaks;
   std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
 
 Source effectSource(std::string_view key) {
   Source s;
-  s.samples = toFloat(synthesiseSound(key).samples);
-  s.peaksAhead.assign(s.samples.size() / kBlock + 1, 0.0f);
-  float peak = 0;
-  for (std::size_t i = s.samples.size(); i-- > 0;) {
-    peak = std::max(peak, std::abs(s.samples[i]));
-    s.peaksAhead[i / kBlock] = peak;
-  }
+  const SynthesisedClip clip = synthesiseSound(key);
+  s.samples = toFloat(clip.samples);
+  s.blockPeaks = MixHeadroom::blockPeaksOf(clip.samples, kBlock);
   return s;
 }
 
@@ -89,13 +85,17 @@ MixResult mix(const std::vector<RecordedSound>& sounds, double endTime, const So
       // The loudest it played at: a fade or a lower level only takes it down.
       const float gain = std::clamp(std::max(s.startVolume, s.volume), 0.0f, 1.0f);
       const double step = s.pitch * source->rate / kOutputRate;
-      const double at = std::max(0.0, t0 - s.startTime) * kOutputRate * step;
-      double peak = 0;
-      if (isMusic)
-        peak = kMusicPeakCeiling;
-      else if (at < static_cast<double>(source->frames()))
-        peak = source->peaksAhead[static_cast<std::size_t>(at) / kBlock];
-      headroom.set(static_cast<std::uint32_t>(active.size()), peak, gain);
+      const double at = std::max(0.0, t0 - s.startTime) * kOutputRate * step;  // in the clip's samples
+      MixHeadroom::Voice voice;
+      voice.gain = gain;
+      if (isMusic) {
+        voice.steadyPeak = kMusicPeakCeiling;
+      } else {
+        voice.blockPeaks = &source->blockPeaks;
+        voice.block = at / static_cast<double>(kBlock);
+        voice.blocksPerSecond = source->rate * double(s.pitch) / static_cast<double>(kBlock);
+      }
+      headroom.set(static_cast<std::uint32_t>(active.size()), voice);
       active.push_back({source, s.startTime, end, step, gain, s.loop});
     }
     const double scale = headroom.scale();
