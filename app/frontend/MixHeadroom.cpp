@@ -24,13 +24,15 @@ double MixHeadroom::worstCase() const {
   }
   double worst = steady;
   // Step through the time ahead a block at a time; a voice counts with every block it passes over
-  // in that step (more than one at a raised pitch).
+  // in that step (more than one at a raised pitch), and those a little either side: the voices'
+  // places are read one after another from the running mixer, so they may be apart by a moment.
   for (double t = 0; t < longest; t += kBlockSeconds) {
     double sum = steady;
     for (const auto& [id, v] : voices_) {
       if (v.blockPeaks == nullptr) continue;
       const std::vector<float>& peaks = *v.blockPeaks;
-      const double from = v.block + t * v.blocksPerSecond, to = from + kBlockSeconds * v.blocksPerSecond;
+      const double from = v.block + (t - kSkewSeconds) * v.blocksPerSecond;
+      const double to = v.block + (t + kBlockSeconds + kSkewSeconds) * v.blocksPerSecond;
       double peak = 0;
       for (auto k = static_cast<std::size_t>(std::max(0.0, from));
            k < peaks.size() && static_cast<double>(k) <= to; ++k)

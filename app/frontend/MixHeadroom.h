@@ -16,6 +16,7 @@ class MixHeadroom {
  public:
   static constexpr double kCeiling = 0.8;  // of full scale, under it for the device's resampling
   static constexpr double kBlockSeconds = 0.01;
+  static constexpr double kSkewSeconds = 0.02;  // how far apart the voices' places may have been read
 
   struct Voice {
     // The clip's peak (full-scale units) in each block of its samples; nullptr for a voice that

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +41,24 @@ ALCdevice* openQuietly(const char* deviceName) {
   return device;
 }
 
+// What the game changes in one call (a new voice and every gain the headroom moves with it) reaches
+// the mixer at once, not over two of its updates with the old voices still loud for one of them.
+class UpdateBatch {
+ public:
+  UpdateBatch(LPALDEFERUPDATESSOFT defer, LPALPROCESSUPDATESSOFT process)
+      : process_(defer ? process : nullptr) {
+    if (process_) defer();
+  }
+  ~UpdateBatch() {
+    if (process_) process_();
+  }
+  UpdateBatch(const UpdateBatch&) = delete;
+  UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+ private:
+  LPALPROCESSUPDATESSOFT process_;
+};
+
 bool isSynthesised(std::string_view key) {
   const auto keys = synthesisedKeys();
   return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -65,6 +84,10 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string* error,
   backend->device_ = device;
   backend->context_ = context;
   backend->soundDirectory_ = std::move(soundDirectory);
+  if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
+    backend->deferUpdates_ = reinterpret_cast<void (*)()>(alGetProcAddress("alDeferUpdatesSOFT"));
+    backend->processUpdates_ = reinterpret_cast<void (*)()>(alGetProcAddress("alProcessUpdatesSOFT"));
+  }
   return backend;
 }
 
@@ -154,6 +177,7 @@ void OpenAlAudioBackend::fillStream(Voice& voice, bool loop) {
 VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float volume, float pitch,
                                        bool loop) {
   const VoiceId id = ++lastVoice_;
+  const UpdateBatch batch(deferUpdates_, processUpdates_);
   Voice voice;
   voice.gain = std::clamp(volume, 0.0f, 1.0f);
   voice.loop = loop;
@@ -178,10 +202,15 @@ VoiceId OpenAlAudioBackend::startVoice(std::string_view key, AudioChannel, float
       audible = true;
     }
   }
-  const unsigned source = voice.source;
-  voices_.emplace(id, std::move(voice));
+  const double before = appliedScale_;
+  Voice& added = voices_.emplace(id, std::move(voice)).first->second;
   applyHeadroom();  // every gain set before the new voice sounds
-  if (audible) alSourcePlay(source);
+  // When it turns the others down, it waits for the next update: the mixer eases a gain change in
+  // over a few milliseconds, and a loud attack in those would land on the old, higher gains.
+  if (audible && appliedScale_ < before - 1e-9)
+    added.pending = true;
+  else if (audible)
+    alSourcePlay(added.source);
   return id;
 }
 
@@ -212,19 +241,27 @@ MixHeadroom::Voice OpenAlAudioBackend::headroomOf(const Voice& voice) const {
 void OpenAlAudioBackend::applyHeadroom() {
   for (const auto& [id, voice] : voices_) headroom_.set(id, headroomOf(voice));
   const double scale = headroom_.scale();
+  appliedScale_ = scale;
   for (const auto& [id, voice] : voices_)
     if (voice.source != 0) alSourcef(voice.source, AL_GAIN, static_cast<ALfloat>(voice.gain * scale));
 }
 
 void OpenAlAudioBackend::update() {
+  const UpdateBatch batch(deferUpdates_, processUpdates_);
   for (auto& [id, voice] : voices_)
     if (voice.stream && voice.source != 0) fillStream(voice, voice.loop);
   applyHeadroom();
+  for (auto& [id, voice] : voices_)
+    if (voice.pending) {
+      alSourcePlay(voice.source);
+      voice.pending = false;
+    }
 }
 
 void OpenAlAudioBackend::setVoiceVolume(VoiceId voice, float volume) {
   const auto it = voices_.find(voice);
   if (it == voices_.end()) return;
+  const UpdateBatch batch(deferUpdates_, processUpdates_);
   it->second.gain = std::clamp(volume, 0.0f, 1.0f);
   applyHeadroom();
 }
@@ -239,6 +276,7 @@ void OpenAlAudioBackend::releaseVoice(VoiceId voice) {
 void OpenAlAudioBackend::freeVoice(VoiceId id) {
   const auto it = voices_.find(id);
   if (it == voices_.end()) return;
+  const UpdateBatch batch(deferUpdates_, processUpdates_);
   Voice& voice = it->second;
   if (voice.source != 0) {
     alSourceStop(voice.source);
@@ -248,8 +286,9 @@ void OpenAlAudioBackend::freeVoice(VoiceId id) {
   if (voice.stream && !voice.stream->buffers.empty())
     alDeleteBuffers(static_cast<ALsizei>(voice.stream->buffers.size()), voice.stream->buffers.data());
   voices_.erase(it);
+  // What is left may play louder again, but from the next update on: the mixer fades the stopped
+  // voice out over a few milliseconds, and the others rising meanwhile could pass the ceiling.
   headroom_.remove(id);
-  applyHeadroom();  // what is left may play up to its asked-for gain again
 }
 
 double OpenAlAudioBackend::clipLength(std::string_view key) const {

@@ -38,7 +38,8 @@ class OpenAlAudioBackend final : public AudioBackend {
   void releaseVoice(VoiceId voice) override;
   double clipLength(std::string_view key) const override;
 
-  // Once a frame: tops up the music streams and works the headroom out again as the voices move on.
+  // Once a frame: tops up the music streams, works the headroom out again as the voices move on, and
+  // starts the voices that waited for the others to be turned down.
   void update();
 
   std::size_t liveVoiceCount() const { return voices_.size(); }
@@ -67,6 +68,7 @@ class OpenAlAudioBackend final : public AudioBackend {
     float gain = 0.0f;               // as asked, 0 to 1
     float pitch = 1.0f;
     bool loop = false;
+    bool pending = false;  // to start at the next update (see startVoice)
   };
   OpenAlAudioBackend() = default;
   const Clip* clipFor(std::string_view key);
@@ -85,7 +87,10 @@ class OpenAlAudioBackend final : public AudioBackend {
   mutable std::map<std::string, std::shared_ptr<const MusicFile>, std::less<>> music_;
   std::map<VoiceId, Voice> voices_;
   MixHeadroom headroom_;
+  double appliedScale_ = 1.0;  // the headroom's scale on the gains now
   VoiceId lastVoice_ = kNoVoice;
+  void (*deferUpdates_)() = nullptr;  // OpenAL Soft's batched updates, where it has them
+  void (*processUpdates_)() = nullptr;
 };
 
 // A device that plays nothing but times every clip as long as its sound would be, so that the game

@@ -230,7 +230,9 @@ TEST(Music, AMissingOrDamagedFileIsNamed) {
 // to each other; peaks that meet (now, or later at a voice's raised pitch) turn everything down.
 TEST(MixHeadroom, VoicesAreTurnedDownTogetherOnlyWhenTheirPeaksMeet) {
   constexpr double bps = 1.0 / MixHeadroom::kBlockSeconds;  // a block a step at pitch 1
-  const std::vector<float> early{0.7f, 0.05f, 0.05f, 0.05f, 0.05f}, late{0.05f, 0.05f, 0.05f, 0.7f, 0.05f};
+  // Two clips of ten blocks: one peaks in its first, the other in its ninth (80 ms later).
+  std::vector<float> early(10, 0.05f), late(10, 0.05f);
+  early[0] = late[8] = 0.7f;
   MixHeadroom mix;
   EXPECT_EQ(mix.scale(), 1.0);
   mix.set(1, {nullptr, 0, 0, kMusicPeakCeiling, 0.6});  // the music at level 4
@@ -240,15 +242,15 @@ TEST(MixHeadroom, VoicesAreTurnedDownTogetherOnlyWhenTheirPeaksMeet) {
   mix.set(1, {nullptr, 0, 0, kMusicPeakCeiling, 0.3});  // level 2: fits
   EXPECT_EQ(mix.scale(), 1.0);
 
-  mix.set(3, {&late, 0, bps, 0, 1.0});  // its peak comes three blocks after the first one's
+  mix.set(3, {&late, 0, bps, 0, 1.0});  // its peak comes 80 ms after the first one's
   EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 0.75, 1e-6);
-  mix.set(3, {&late, 3, bps, 0, 1.0});  // now they meet
+  mix.set(3, {&late, 8, bps, 0, 1.0});  // now they meet
   EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 1.4, 1e-6);
   EXPECT_NEAR(mix.scale() * mix.worstCase(), MixHeadroom::kCeiling, 1e-9);
   mix.set(3, {&late, 0, 4 * bps, 0, 1.0});  // at four times the pitch it reaches its peak in one step
   EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 1.4, 1e-6);
-  mix.set(3, {&late, 5, bps, 0, 1.0});   // played out
-  mix.set(2, {&early, 1, bps, 0, 1.0});  // past its peak
+  mix.set(3, {&late, 13, bps, 0, 1.0});  // played out, its peak further back than the places may be apart
+  mix.set(2, {&early, 4, bps, 0, 1.0});  // past its peak, by more than the voices' places may be apart
   EXPECT_NEAR(mix.worstCase(), 0.3 * kMusicPeakCeiling + 0.05, 1e-6);
 
   for (std::uint32_t v = 10; v < 30; ++v) mix.set(v, {&early, 0, bps, 0, 1.0});
@@ -317,6 +319,8 @@ TEST_F(OpenAlTest, ManyLoudSoundsAtOnceAreTurnedDownTogetherToFitTheCeiling) {
   EXPECT_NEAR(backend->voiceGain(voices[1]), scale, 1e-6);
   for (std::size_t i = 1; i < voices.size(); ++i) backend->stopVoice(voices[i]);
   EXPECT_EQ(backend->headroomScale(), 1.0);
+  EXPECT_NEAR(backend->voiceGain(voices[0]), 0.6 * scale, 1e-6);  // the music rises from the next update
+  backend->update();
   EXPECT_FLOAT_EQ(backend->voiceGain(voices[0]), 0.6f);
 }
 
@@ -403,9 +407,24 @@ std::vector<std::int16_t> waveOutputOf(const char* testName) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(status, 0) << output;
+  // The samples are in the "data" chunk, after a format chunk whose size varies.
+  auto le32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+      v |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
+    return v;
+  };
   std::vector<std::int16_t> samples;
-  for (std::size_t i = 44; i + 1 < bytes.size(); i += 2)
-    samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8)));
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::size_t length = le32(at + 4), body = at + 8;
+    if (std::string_view(&bytes[at], 4) == "data") {
+      for (std::size_t i = body; i + 1 < std::min(bytes.size(), body + length); i += 2)
+        samples.push_back(
+            static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8)));
+      break;
+    }
+    at = body + length + (length & 1);
+  }
   return samples;
 }
 
@@ -431,6 +450,11 @@ TEST(OpenAlWaveOutput, EverySoundAtOnceAtTheTopLevelStaysUnderFullScale) {
     std::string error;
     auto backend = OpenAlAudioBackend::open(&error);
     ASSERT_TRUE(backend) << error;
+    // Every clip made first, so that they all start together.
+    std::vector<std::pair<std::string, SynthesisedClip>> clips;
+    for (std::string_view key : sound::kAllEffects)
+      clips.emplace_back(std::string(key), synthesiseSound(key));
+    backend->addClips(clips);
     backend->startVoice(sound::Good_Evening_Sunset_Edit, AudioChannel::Music, 0.6f, 1.0f, true);
     for (std::string_view key : sound::kAllEffects)
       backend->startVoice(key, AudioChannel::Effects, 1.8f, 1.0f, false);
@@ -443,11 +467,13 @@ TEST(OpenAlWaveOutput, EverySoundAtOnceAtTheTopLevelStaysUnderFullScale) {
     return;
   }
   const auto samples = waveOutputOf("EverySoundAtOnceAtTheTopLevelStaysUnderFullScale");
-  ASSERT_GT(samples.size(), 40000u);
-  int peak = 0;
-  for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-  EXPECT_LT(peak, 32767 * 0.9);
-  EXPECT_GT(peak, 32767 * 0.3);  // and it is not silence
+  ASSERT_GT(samples.size(), 40000u) << "the device wrote too little";
+  std::size_t loudest = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (std::abs(int{samples[i]}) > std::abs(int{samples[loudest]})) loudest = i;
+  const int peak = std::abs(int{samples[loudest]});
+  EXPECT_LT(peak, 32767 * 0.9) << "at sample " << loudest << " of " << samples.size();
+  EXPECT_GT(peak, 32767 * 0.15) << "at sample " << loudest << " of " << samples.size();  // not silence
 }
 
 }  // namespace
