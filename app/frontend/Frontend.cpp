@@ -144,8 +144,8 @@ class GameWindow {
 
   // A message when there is no window, no GL context, or no title scene.
   std::optional<std::string> open(const GameOptions& options, const WindowedRun& run, bool wantVsync) {
-    // Making the sounds takes as long as opening the window: do both at once.
-    std::unique_ptr<BackgroundSoundDevice> sound = openSoundDeviceInBackground();
+    // The sound device opens on the frame after the first one; effects are made when first played.
+    std::unique_ptr<DeferredSoundDevice> sound = openSoundDeviceAfterFirstFrame();
     sound_ = sound.get();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -216,7 +216,7 @@ class GameWindow {
   int drawableWidth() const { return drawW_; }
   int drawableHeight() const { return drawH_; }
 
-  // Once a frame: starts the sounds that waited for their clips and reads the window's events; the
+  // Once a frame: opens the sound device on the second, tops up the music, and reads the window's events; the
   // player's pointer and keys reach the game only with `playerInput`. False when the window is closed.
   bool pollEvents(bool playerInput) {
     sound_->update();
@@ -291,7 +291,7 @@ class GameWindow {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<PictureCatalogue> pictures_;
   AdScreen* adScreen_ = nullptr;
-  BackgroundSoundDevice* sound_ = nullptr;  // owned by the game's world
+  DeferredSoundDevice* sound_ = nullptr;  // owned by the game's world
   std::unique_ptr<Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<PointerRouter> pointer_;
