@@ -565,7 +565,7 @@ struct Renderer::Impl {
     glUniform1i(uMode, 2);
     for (const TextMesh* label : labels) {
       const FontFace face = faceForFontName(label->font, false);
-      const Mat4& model = label->gameObject().localToWorld();
+      const Mat4 model = label->labelToWorld();
       data.clear();
       for (const LabelCharacter& ch : labelCharacters(*label)) {
         const AtlasGlyph& g = glyph(face, ch.character, kLabelGlyphPixels);
