@@ -181,6 +181,25 @@ TEST_F(Rows07Test, PlaysRowsSevenToTwentyOneByTaps) {
   EXPECT_TRUE(w.save().item_Battery1);
   w.tap("TabletOff");
   EXPECT_TRUE(w.save().O2Hint);
+  {
+    // The tablet shows whole and face-on: its screen's corners lie clear of the front wall's top edge
+    // and inside the view, and each dial is big enough to follow its needle round.
+    const GameObject& screen = named("TabletOnScreen");
+    const GameObject& front = named("Push4BoxFront");
+    const float wallTop = onScreen("CameraPush4Box", front.transformPoint({0, 0.5f, -0.5f})).y;
+    for (const Vec3 corner : {Vec3{-0.5f, 0.5f, -0.5f}, Vec3{0.5f, 0.5f, -0.5f}, Vec3{-0.5f, 0.5f, 0.5f},
+                              Vec3{0.5f, 0.5f, 0.5f}}) {
+      const Vec2 p = onScreen("CameraPush4Box", screen.transformPoint(corner));
+      EXPECT_GT(p.y, wallTop + 10.0f) << "a corner of the tablet behind the box's front wall";
+      EXPECT_TRUE(p.x > 0.0f && p.x < 1080.0f && p.y < kBannerBottom);
+    }
+    const Vec3 toViewer = glm::normalize(named("CameraPush4Box").position() - screen.position());
+    EXPECT_GT(glm::dot(screen.rotation() * Vec3{0, 1, 0}, toViewer), std::cos(glm::radians(20.0f)));
+    const GameObject& dial = named("TabletPointer1Dial");
+    const float across = glm::length(onScreen("CameraPush4Box", dial.transformPoint({0.5f, 0, 0})) -
+                                     onScreen("CameraPush4Box", dial.transformPoint({-0.5f, 0, 0})));
+    EXPECT_GT(across, 80.0f);
+  }
   back(2);
 
   // Row 12 Rotation and row 13 Choushin: the big clock at the east wall.

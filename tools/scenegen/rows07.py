@@ -383,29 +383,60 @@ def push4_button(k):
     ], children=[part(name + "Cap", [0, 0, 0], [0.22, 0.04, 0.22], YELLOW, shape="cylinder")])
 
 
+TABLET_DIAL = 0.16      # a dial's diameter, in box space
+TABLET_ARC = 0.1        # the radius of the turn arrow round it
+
+
+def turn_arrow(name):
+    """An arc over the top of a dial with its head at the right: the way a right (clockwise) turn goes.
+    In the pointer's space x points to the viewer's left and y up, so angles grow clockwise."""
+    pieces = []
+    for k in range(7):
+        a = math.radians(25 + 20 * k)
+        pieces.append(("box", [TABLET_ARC * math.cos(a), TABLET_ARC * math.sin(a), 0], [0.036, 0.011, 0.004],
+                       [0, 0, math.degrees(a) + 90]))
+    head = math.radians(155)
+    tip = [TABLET_ARC * math.cos(head), TABLET_ARC * math.sin(head)]
+    tangent = math.degrees(head) + 90
+    for side in (-1, 1):
+        pieces.append(("box", [tip[0], tip[1], 0], [0.04, 0.012, 0.004], [0, 0, tangent + 180 + side * 35]))
+    return obj(name, pos=[0, 0, 0.012], active=False, comps=[mesh(parts(*pieces), YELLOW)])
+
+
 def tablet():
-    """Lies in the second push box; a tap switches it on, and its three pointers turn together six times
-    over and over: clockwise (the right arrow), twice, then anticlockwise twice, then once each way."""
+    """Stands leaning on the back of the second push box, its screen to the close-up; a tap switches it
+    on, and its three pointers turn together six times over and over: clockwise (the right arrow),
+    twice, then anticlockwise twice, then once each way. Each pointer is a flat needle on a dial facing
+    the viewer, and an arrow round the dial shows the way while it turns."""
     unit = PUSH4_BOX + "/TabletUnit"
     switch = behaviour("SwitchObject", subCamera=PUSH4_CAMERA, A=unit + "/TabletOff", B=unit + "/TabletOn")
     pieces = []
     for i in range(3):
-        # Each pointer turns about its own z axis, which points up out of the screen towards the viewer.
-        pieces.append(obj("TabletPointer%d" % i, pos=[-0.13 + 0.13 * i, 0.03, 0], rot=[-90, 0, 0], children=[
+        # Each pointer turns about its own z axis, which points out of the screen towards the viewer;
+        # its y axis points up the screen, where the needle rests.
+        pieces.append(obj("TabletPointer%d" % i, pos=[-0.19 + 0.19 * i, 0.01, 0.01], rot=[-90, 180, 0], children=[
+            part("TabletPointer%dDial" % i, [0, 0, 0.002], [TABLET_DIAL, 0.004, TABLET_DIAL], WHITE, rot=[90, 0, 0],
+                 shape="cylinder"),
+            part("TabletPointer%dTop" % i, [0, TABLET_DIAL / 2 - 0.012, 0.005], [0.012, 0.012, 0.002], DARK),
             obj("TabletPointer%dSpin" % i, children=[
-                part("TabletPointer%dDisc" % i, [0, 0, 0.004], [0.1, 0.1, 0.004], WHITE, rot=[90, 0, 0], shape="cylinder"),
-                part("TabletPointer%dNeedle" % i, [0, 0.03, -0.002], [0.015, 0.06, 0.004], RED),
-            ])]))
-    return obj("TabletUnit", pos=[0.22, -0.52, -0.22], comps=[switch], children=[
-        part("TabletBody", [0, 0, 0], [0.46, 0.04, 0.32], BLACK),
-        obj("TabletOff", pos=[0, 0.025, 0], comps=[box_collider(size=[0.42, 0.06, 0.3]),
-                                                   tap(call(unit, "SwitchObject.AtoB"))],
-            children=[part("TabletOffScreen", [0, 0, 0], [0.42, 0.01, 0.28], color(0.12, 0.12, 0.16)),
-                      text_label("TabletOffLabel", "TAP", [0, 0.008, 0.02], 0.06, GREY, rot=LYING_FACE_UP)]),
-        obj("TabletOn", pos=[0, 0.025, 0], active=False,
+                part("TabletPointer%dNeedle" % i, [0, 0.03, 0.008], [0.018, 0.076, 0.003], RED),
+                part("TabletPointer%dHub" % i, [0, 0, 0.009], [0.022, 0.003, 0.022], BLACK, rot=[90, 0, 0],
+                     shape="cylinder"),
+            ]),
+            turn_arrow("TabletPointer%dArc" % i),
+        ]))
+    return obj("TabletUnit", pos=[0.15, -0.26, -0.02], rot=[-45, 0, 0], comps=[switch], children=[
+        part("TabletBody", [0, 0, 0], [0.62, 0.03, 0.44], BLACK),
+        part("TabletStand", [0, -0.03, -0.2], [0.6, 0.05, 0.06], DARK),
+        obj("TabletOff", pos=[0, 0.02, 0], comps=[box_collider(size=[0.6, 0.06, 0.42]),
+                                                  tap(call(unit, "SwitchObject.AtoB"))],
+            children=[part("TabletOffScreen", [0, 0, 0], [0.58, 0.01, 0.4], color(0.12, 0.12, 0.16)),
+                      text_label("TabletOffLabel", "TAP", [0, 0.008, 0.03], 0.09, GREY, rot=LYING_FACE_UP)]),
+        obj("TabletOn", pos=[0, 0.02, 0], active=False,
             comps=[behaviour("Tablet", obj=[unit + "/TabletOn/TabletPointer%d/TabletPointer%dSpin" % (i, i)
-                                            for i in range(3)])],
-            children=[part("TabletOnScreen", [0, 0, 0], [0.42, 0.01, 0.28], color(0.2, 0.45, 0.7))] + pieces),
+                                            for i in range(3)],
+                             arc=[unit + "/TabletOn/TabletPointer%d/TabletPointer%dArc" % (i, i) for i in range(3)])],
+            children=[part("TabletOnScreen", [0, 0, 0], [0.58, 0.01, 0.4], color(0.2, 0.45, 0.7))] + pieces),
     ])
 
 
@@ -424,7 +455,7 @@ def push4_box():
         box_collider(size=[1.02, 0.04, 0.82]), tap(call(PUSH4_BOX, "BoxFormPPanel4.Open"))],
         children=[part("Push4BoxLidPlate", [0, 0, 0], [1.02, 0.04, 0.82], color(0.85, 0.75, 0.2))]
         + [push4_button(k) for k in range(6)])
-    battery = obj("Battery1", pos=[-0.22, -0.46, -0.2], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
+    battery = obj("Battery1", pos=[-0.32, -0.46, -0.2], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
         part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], color(0.15, 0.15, 0.15), rot=[0, 0, 90], shape="cylinder"),
         part("Battery1Cap", [0.13, 0, 0], [0.04, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("Push4Box", pos=[2.25, DESK_TOP + 0.55 * SMALL_BOX, 13.85], scale=[SMALL_BOX] * 3, comps=[
@@ -450,7 +481,7 @@ def desk_corner():
         level2("CameraLaptop", DESK, DESK_CAMERA, [0.8, 1.55, 12.75], look_at([0.8, 1.55, 12.75], [0.8, 0.98, 13.75])),
         level2("CameraNumberBox", DESK, DESK_CAMERA, [1.55, 1.6, 12.75], look_at([1.55, 1.6, 12.75], [1.55, 1.0, 13.75]),
                comps=[behaviour("OnEnableCollider", OnOff=[NUMBER_BOX + "/NumberBoxBody"])]),
-        level2("CameraPush4Box", DESK, DESK_CAMERA, [2.25, 2.05, 12.85], look_at([2.25, 2.05, 12.85], [2.25, 1.0, 13.8]),
+        level2("CameraPush4Box", DESK, DESK_CAMERA, [2.25, 1.85, 12.95], look_at([2.25, 1.85, 12.95], [2.25, 1.0, 13.75]),
                comps=[behaviour("OnEnableCollider", OnOff=[PUSH4_BOX + "/Push4BoxBody"])]),
     ])
 
