@@ -44,6 +44,7 @@ PAPER = color(0.97, 0.96, 0.9)
 INK = color(0.1, 0.1, 0.12)
 UV = color(0.62, 0.3, 1.0)
 UV_GLOW = color(0.62, 0.3, 1.0, 0.35)
+UV_INK = color(0.32, 0.02, 0.55)
 IRON = color(0.42, 0.44, 0.47)
 IRON_DARK = color(0.3, 0.31, 0.33)
 BRASS = color(0.8, 0.65, 0.3)
@@ -574,26 +575,27 @@ DAYS = 30
 FIRST_WEEKDAY = 2  # the 1st falls in the third column
 
 
+CAL = 1.25  # the month page's scale: its days read at 24 pixels and more in the lamp corner's close-up
+
+
 def calendar_page(prefix, rot_face, outward):
     """A month page in a wall's plane; `outward(right, up, out)` places a point as the viewer sees it."""
-    pieces = [part(prefix + "Page", outward(0, 0, 0), [0.5, 0.66, 0.01], PAPER, rot=rot_face[1]),
-              text_label(prefix + "Month", MONTH, outward(0, 0.22, 0.02), 0.07, RED, rot=rot_face[0])]
+    pieces = [part(prefix + "Page", outward(0, 0, 0), [CAL * 0.5, CAL * 0.66, 0.01], PAPER, rot=rot_face[1]),
+              text_label(prefix + "Month", MONTH, outward(0, CAL * 0.22, 0.02), CAL * 0.07, RED, rot=rot_face[0])]
     for day in range(1, DAYS + 1):
-        cell = FIRST_WEEKDAY + day - 1
-        col, row = cell % 7, cell // 7
-        pieces.append(text_label(prefix + "Day%d" % day, str(day),
-                                 outward(-0.195 + 0.065 * col, 0.12 - 0.075 * row - 0.015, 0.02), 0.04, INK,
-                                 rot=rot_face[0]))
+        right, up = day_spot(day)
+        pieces.append(text_label(prefix + "Day%d" % day, str(day), outward(right, up - CAL * 0.015, 0.02),
+                                 CAL * 0.04, INK, rot=rot_face[0]))
     return pieces
 
 
 def day_spot(day):
     cell = FIRST_WEEKDAY + day - 1
-    return -0.195 + 0.065 * (cell % 7), 0.12 - 0.075 * (cell // 7)
+    return CAL * (-0.195 + 0.065 * (cell % 7)), CAL * (0.12 - 0.075 * (cell // 7))
 
 
 def tied_calendar():
-    centre = [4.14, 1.7, CALENDAR_Z]
+    centre = [4.14, 1.86, CALENDAR_Z]
 
     def east(right, up, out):
         return [centre[0] - out - 0.01, centre[1] + up, centre[2] - right]
@@ -602,21 +604,21 @@ def tied_calendar():
     rel = [[p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]] for p in (o["position"] for o in page)]
     for o, r in zip(page, rel):
         o["position"] = r
-    return obj("Calendar", pos=centre, comps=[box_collider(size=[0.06, 0.7, 0.54])], children=page + [
-        part("CalendarString", [0, 0.42, 0], [0.01, 0.2, 0.01], color(0.9, 0.9, 0.85)),
+    return obj("Calendar", pos=centre, comps=[box_collider(size=[0.06, CAL * 0.7, CAL * 0.54])], children=page + [
+        part("CalendarString", [0, CAL * 0.33 + 0.1, 0], [0.01, 0.2, 0.01], color(0.9, 0.9, 0.85)),
     ])
 
 
 def calendar_corner():
-    cam = [2.24, 1.5, CALENDAR_Z]
-    note = [4.16, 1.12, CALENDAR_Z]
+    cam = [2.67, 1.36, CALENDAR_Z]
+    note = [4.16, 1.31, CALENDAR_Z]
     return group("CalendarCorner", [
-        part("CalendarNail", [4.15, 2.25, CALENDAR_Z], [0.04, 0.04, 0.04], METAL, shape="sphere"),
+        part("CalendarNail", [4.15, 2.47, CALENDAR_Z], [0.04, 0.04, 0.04], METAL, shape="sphere"),
         tied_calendar(),
-        part("PrimeNote", note, [0.01, 0.22, 0.44], color(1.0, 0.95, 0.5)),
-        text_label("PrimeNoteLine1", "The box opens", [note[0] - 0.01, note[1] + 0.04, note[2]], 0.045, INK,
+        part("PrimeNote", note, [0.01, 0.26, 0.66], color(1.0, 0.95, 0.5)),
+        text_label("PrimeNoteLine1", "The box opens", [note[0] - 0.01, note[1] + 0.035, note[2]], 0.065, INK,
                    rot=FACING_EAST_VIEWER),
-        text_label("PrimeNoteLine2", "for PRIMES only", [note[0] - 0.01, note[1] - 0.05, note[2]], 0.045, RED,
+        text_label("PrimeNoteLine2", "for PRIMES only", [note[0] - 0.01, note[1] - 0.085, note[2]], 0.065, RED,
                    rot=FACING_EAST_VIEWER),
         room_spot("CalendarZoom", CALENDAR_CAMERA, [2.05, 1.7, 10.03], [0.05, 1.0, 0.85]),
         level1("CameraCalendar", CALENDAR, cam, [0, LOOK_EAST, 0], spot=CALENDAR + "/CalendarZoom"),
@@ -719,10 +721,11 @@ def bl_circle():
     for order, day in enumerate(NUMBER_ANSWER, start=1):
         right, up = day_spot(day)
         # A violet disc behind the day's number (between the page and the print).
-        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.011), [0.058, 0.004, 0.058], UV,
+        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.011), [CAL * 0.058, 0.004, CAL * 0.058], UV,
                           rot=[0, 0, 90], shape="cylinder"))
-        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.03, up + 0.025, 0.02), 0.03, UV,
-                                rot=FACING_WEST_VIEWER))
+        # The order, in deep violet on the white page beside the ring: strong against the paper.
+        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.05, up + 0.02, 0.02), 0.052,
+                                UV_INK, rot=FACING_WEST_VIEWER))
     return hidden(group("BLCircle", marks))
 
 
@@ -765,7 +768,7 @@ def black_light_device():
 
 def lamp_corner():
     wall_cam = [-2.1, 1.4, 9.2]
-    cam = [-2.68, 1.62, 9.2]
+    cam = [-2.95, 1.62, 9.12]
     deep = [-3.3, 1.4, 9.38]
     deep_target = [LAMP_POS[0] + 0.06, LAMP_POS[1] + 0.08, LAMP_POS[2]]
     # From the wall's close-up the hook opens the lamp corner; there it takes the calendar and, once it

@@ -494,17 +494,18 @@ def marimba():
 
 
 def order_card():
-    """Shown once the marimba is solved: a square whose corners carry the order of the picture puzzle."""
-    half = 0.2
-    corners = {"LL": (-half, -half), "LR": (half, -half), "UR": (half, half), "UL": (-half, half)}
-    marks = [label("OrderCard" + corner, text, [x * 1.15, y * 1.15 - 0.02, -0.02], 0.05, RED)
+    """Shown once the marimba is solved, standing in front of the cabinet's top: a frame whose corners carry
+    the order of the picture puzzle, big enough to read from the cabinet's close-up."""
+    hx, hy = 0.26, 0.17
+    corners = {"LL": (-hx, -hy), "LR": (hx, -hy), "UR": (hx, hy), "UL": (-hx, hy)}
+    marks = [label("OrderCard" + corner, text, [x * 1.25, y * 1.25 - 0.035, -0.02], 0.09, RED)
              for corner, text in ORDER_CARD_CORNERS.items() for (x, y) in [corners[corner]]]
-    return hidden(obj("OrderCard", pos=[0, 2.2, -0.1], children=[
-        solid("OrderCardBoard", "box", [0, 0, 0], [0.62, 0.58, 0.01], IVORY),
-        solid("OrderCardFrameTop", "box", [0, half, -0.01], [2 * half, 0.01, 0.005], BLACK),
-        solid("OrderCardFrameBottom", "box", [0, -half, -0.01], [2 * half, 0.01, 0.005], BLACK),
-        solid("OrderCardFrameLeft", "box", [-half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
-        solid("OrderCardFrameRight", "box", [half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
+    return hidden(obj("OrderCard", pos=[0, 1.88, -0.42], children=[
+        solid("OrderCardBoard", "box", [0, 0, 0], [0.92, 0.64, 0.01], IVORY),
+        solid("OrderCardFrameTop", "box", [0, hy, -0.01], [2 * hx, 0.012, 0.005], BLACK),
+        solid("OrderCardFrameBottom", "box", [0, -hy, -0.01], [2 * hx, 0.012, 0.005], BLACK),
+        solid("OrderCardFrameLeft", "box", [-hx, 0, -0.01], [0.012, 2 * hy, 0.005], BLACK),
+        solid("OrderCardFrameRight", "box", [hx, 0, -0.01], [0.012, 2 * hy, 0.005], BLACK),
     ] + marks))
 
 
@@ -519,7 +520,7 @@ def cabinet():
         letter_lock(), marimba(), order_card(),
         zoom_spot("F3CabinetSpot", CABINET_CAMERA, [0, 1.25, -0.02], [1.45, 2.5, 0.76]),
         deeper_spot("F3ShelfSpot", LETTERS_CAMERA, [0, SHELF_Y, front + 0.02], [1.3, 0.6, 0.1]),
-        close_up(CABINET_CAMERA, [0, 1.35, front - 2.5], 0, [CABINET_SPOT], [SHELF_SPOT]),
+        close_up(CABINET_CAMERA, [0, 1.55, front - 1.9], 0, [CABINET_SPOT], [SHELF_SPOT]),
         deeper_close_up(LETTERS_CAMERA, CABINET_CAMERA, [0, SHELF_Y, front - 1.6], 0, [CABINET_SPOT]),
     ])
 
