@@ -48,6 +48,7 @@ UV_INK = color(0.32, 0.02, 0.55)
 IRON = color(0.42, 0.44, 0.47)
 IRON_DARK = color(0.3, 0.31, 0.33)
 BRASS = color(0.8, 0.65, 0.3)
+BATTERY = color(0.2, 0.7, 0.3)  # the batteries are green, in the world and in the bar
 DIAL_RED = color(0.9, 0.15, 0.15)
 DIAL_GREEN = color(0.15, 0.7, 0.25)
 DIAL_BLUE = color(0.2, 0.35, 0.95)
@@ -457,7 +458,7 @@ def push4_box():
         children=[part("Push4BoxLidPlate", [0, 0, 0], [1.02, 0.04, 0.82], color(0.85, 0.75, 0.2))]
         + [push4_button(k) for k in range(6)])
     battery = obj("Battery1", pos=[-0.32, -0.46, -0.2], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
-        part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], color(0.15, 0.15, 0.15), rot=[0, 0, 90], shape="cylinder"),
+        part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], BATTERY, rot=[0, 0, 90], shape="cylinder"),
         part("Battery1Cap", [0.13, 0, 0], [0.04, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("Push4Box", pos=[2.25, DESK_TOP + 0.55 * SMALL_BOX, 13.85], scale=[SMALL_BOX] * 3, comps=[
         behaviour("BoxFormPPanel4", correctAnswer=PUSH4_ANSWER,
@@ -670,7 +671,7 @@ def o2_clock_open():
         obj("O2Clock1DoorFace", pos=[0.48, 0, 0], children=o2_clock_face("O2Clock1Door") + [
             part("O2Clock1LongHand", [0, 0.17, -0.05], [0.04, 0.34, 0.01], BLACK)])])
     battery = obj("Battery2", pos=[0, -0.05, 0.02], comps=[box_collider(size=[0.4, 0.3, 0.12])], children=[
-        part("Battery2Body", [0, 0, 0], [0.12, 0.13, 0.12], color(0.15, 0.15, 0.15), rot=[0, 0, 90], shape="cylinder"),
+        part("Battery2Body", [0, 0, 0], [0.12, 0.13, 0.12], BATTERY, rot=[0, 0, 90], shape="cylinder"),
         part("Battery2Cap", [0.15, 0, 0], [0.05, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("O2Clock1", active=False, children=[
         part("O2Clock1Hollow", [0, 0, 0.05], [0.86, 0.86, 0.04], color(0.2, 0.15, 0.1)),
@@ -752,9 +753,9 @@ def black_light_device():
         obj("BatteryCase", pos=[0.04, 0.09, 0.0], comps=[box_collider(size=[0.2, 0.12, 0.24])], children=[
             part("BatteryCaseLid", [0, 0, 0], [0.18, 0.06, 0.22], color(0.78, 0.78, 0.72)),
             text_label("BatteryCaseMark", "+ -", [0, 0.032, 0.03], 0.05, INK, rot=[90, 270, 0]),
-            hidden(part("SetBattery1", [0.0, 0.04, -0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
+            hidden(part("SetBattery1", [0.0, 0.04, -0.05], [0.06, 0.08, 0.06], BATTERY,
                         rot=[0, 0, 90], shape="cylinder")),
-            hidden(part("SetBattery2", [0.0, 0.04, 0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
+            hidden(part("SetBattery2", [0.0, 0.04, 0.05], [0.06, 0.08, 0.06], BATTERY,
                         rot=[0, 0, 90], shape="cylinder")),
         ]),
         obj("LampSwitch", pos=[0.12, 0.12, 0.11], children=[

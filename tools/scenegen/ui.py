@@ -267,6 +267,12 @@ BLUE_CARD = color(0.2, 0.5, 0.95)
 GOLD = color(0.85, 0.7, 0.2)
 SILVER = color(0.8, 0.82, 0.85)
 GEAR = color(0.6, 0.6, 0.55)
+# Colours the items have where they are found, so they look the same in the bar.
+TOWEL = color(0.55, 0.78, 0.95)
+BLUE_KEY = color(0.2, 0.45, 0.95)
+BRASS = color(0.8, 0.65, 0.25)
+ROSEWOOD = color(0.45, 0.2, 0.15)
+BATTERY = color(0.2, 0.7, 0.3)
 
 
 def key(col, bow="cylinder"):
@@ -283,22 +289,24 @@ def gear(col, r=0.45):
 # Every bar model of the inventory: name, slot and its pieces.
 BAR_MODELS = [
     ("Item_KeyCard", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.04], BLUE_CARD), ("box", [-0.2, 0.1, -0.03], [0.2, 0.15, 0.02], GOLD)]),
-    ("Item_Towel", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.2], color(0.95, 0.6, 0.7)), ("box", [0, -0.2, -0.11], [0.8, 0.06, 0.02], WHITE)]),
+    ("Item_Towel", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.2], TOWEL), ("box", [0, -0.2, -0.11], [0.8, 0.06, 0.02], WHITE)]),
     ("Item_Alcohol", 0, [("cylinder", [0, -0.1, 0], [0.35, 0.3, 0.35], color(0.8, 0.95, 1.0)),
                          ("cylinder", [0, 0.25, 0], [0.12, 0.1, 0.12], BLUE)]),
     ("Item_Choushin", 0, [("box", [0, 0, 0], [0.08, 0.8, 0.05], BLACK), ("sphere", [0, -0.38, 0], [0.12, 0.12, 0.12], GOLD)]),
     ("Item_BlackKey", 0, key(BLACK)),
-    ("Item_Mallet", 0, [("cylinder", [0, -0.1, 0], [0.08, 0.35, 0.08], WOOD), ("cylinder", [0, 0.3, 0], [0.25, 0.25, 0.25], RED, [0, 0, 90])]),
+    ("Item_Mallet", 0, [("cylinder", [0, -0.1, 0], [0.08, 0.4, 0.08], WOOD), ("sphere", [0, 0.36, 0], [0.22, 0.22, 0.22], ROSEWOOD)]),
     ("Item_Ice", 0, [("box", [0, 0, 0], [0.5, 0.5, 0.5], color(0.75, 0.9, 1.0, 0.8), [20, 30, 0])]),
     ("Item_WornKey", 0, key(color(0.55, 0.45, 0.3))),
     ("Item_Cutter", 0, [("box", [0, -0.1, 0], [0.2, 0.55, 0.08], YELLOW), ("box", [0, 0.3, 0], [0.12, 0.3, 0.02], SILVER)]),
     ("Item_Driver", 0, [("cylinder", [0, -0.2, 0], [0.18, 0.2, 0.18], RED), ("cylinder", [0, 0.2, 0], [0.05, 0.25, 0.05], SILVER)]),
     ("Item_Trowel", 1, [("box", [0, 0.15, 0], [0.4, 0.5, 0.03], SILVER), ("cylinder", [0, -0.3, 0], [0.09, 0.2, 0.09], WOOD)]),
-    ("Item_BlueKey", 1, key(BLUE)),
+    ("Item_BlueKey", 1, key(BLUE_KEY)),
+    # The pencil lies along the diagonal from top left to bottom right; its ends sit on that axis.
     ("Item_Pencil", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], YELLOW, [0, 0, 45]),
-                        ("cylinder", [0.3, 0.3, 0], [0.06, 0.06, 0.06], color(0.95, 0.6, 0.7), [0, 0, 45])]),
-    ("Item_Pencil1", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], GREEN, [0, 0, 45]),
-                         ("cylinder", [-0.3, -0.3, 0], [0.04, 0.06, 0.04], BLACK, [0, 0, 45])]),
+                        ("cylinder", [-0.31, 0.31, 0], [0.08, 0.05, 0.08], color(0.95, 0.6, 0.7), [0, 0, 45])]),
+    ("Item_Pencil1", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], YELLOW, [0, 0, 45]),
+                         ("cylinder", [0.31, -0.31, 0], [0.05, 0.06, 0.05], WOOD, [0, 0, 45]),
+                         ("cylinder", [0.37, -0.37, 0], [0.02, 0.03, 0.02], BLACK, [0, 0, 45])]),
     ("Item_Coin0", 1, [("cylinder", [0, 0, 0], [0.5, 0.04, 0.5], GOLD, [90, 0, 0])]),
     ("Item_Water", 1, [("cylinder", [0, -0.05, 0], [0.3, 0.35, 0.3], color(0.3, 0.6, 0.95)),
                        ("cylinder", [0, 0.35, 0], [0.12, 0.05, 0.12], WHITE)]),
@@ -309,25 +317,26 @@ BAR_MODELS = [
                           ("box", [-0.05, 0.15, 0], [0.06, 0.6, 0.02], SILVER, [0, 0, 12]),
                           ("box", [0.05, 0.15, 0], [0.06, 0.6, 0.02], SILVER, [0, 0, -12])]),
     ("Item_Calendar", 2, [("box", [0, 0, 0], [0.6, 0.7, 0.03], WHITE), ("box", [0, 0.28, -0.02], [0.6, 0.14, 0.02], RED)]),
-    ("Item_FlashDrive", 2, [("box", [0, -0.05, 0], [0.25, 0.5, 0.1], color(0.1, 0.6, 0.4)),
+    ("Item_FlashDrive", 2, [("box", [0, -0.05, 0], [0.25, 0.5, 0.1], color(0.95, 0.5, 0.1)),
                             ("box", [0, 0.28, 0], [0.15, 0.15, 0.06], SILVER)]),
     ("Item_Binoculars", 2, [("cylinder", [-0.18, 0, 0], [0.25, 0.25, 0.25], BLACK, [90, 0, 0]),
                             ("cylinder", [0.18, 0, 0], [0.25, 0.25, 0.25], BLACK, [90, 0, 0]),
                             ("box", [0, 0, 0], [0.2, 0.1, 0.1], DARK)]),
-    ("Item_Battery1", 3, [("cylinder", [0, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
+    ("Item_Battery1", 3, [("cylinder", [0, 0, 0], [0.2, 0.3, 0.2], BATTERY),
                           ("cylinder", [0, 0.32, 0], [0.08, 0.03, 0.08], SILVER)]),
-    ("Item_Battery2", 3, [("cylinder", [-0.14, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
-                          ("cylinder", [0.14, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
+    ("Item_Battery2", 3, [("cylinder", [-0.14, 0, 0], [0.2, 0.3, 0.2], BATTERY),
+                          ("cylinder", [0.14, 0, 0], [0.2, 0.3, 0.2], BATTERY),
                           ("cylinder", [-0.14, 0.32, 0], [0.08, 0.03, 0.08], SILVER),
                           ("cylinder", [0.14, 0.32, 0], [0.08, 0.03, 0.08], SILVER)]),
-    ("Item_KeyIZ", 3, key(MAGENTA)),
+    ("Item_KeyIZ", 3, key(BRASS)),
     ("Item_Ladder", 3, [("box", [-0.2, 0, 0], [0.05, 0.9, 0.05], WOOD), ("box", [0.2, 0, 0], [0.05, 0.9, 0.05], WOOD),
                         ("box", [0, -0.25, 0], [0.4, 0.04, 0.04], WOOD), ("box", [0, 0, 0], [0.4, 0.04, 0.04], WOOD),
                         ("box", [0, 0.25, 0], [0.4, 0.04, 0.04], WOOD)]),
-    ("Item_Gear5", 4, gear(color(0.3, 0.3, 0.8), 0.25)),
-    ("Item_Gear1", 4, gear(color(0.8, 0.3, 0.3), 0.45)),
-    ("Item_Gear2", 4, gear(color(0.3, 0.7, 0.3), 0.4)),
-    ("Item_Gear3", 4, gear(color(0.8, 0.7, 0.2), 0.35)),
+    # The gears as they are found: the niche's one brass, the cupboard's four grey; their sizes differ.
+    ("Item_Gear5", 4, gear(BRASS, 0.25)),
+    ("Item_Gear1", 4, gear(GEAR, 0.45)),
+    ("Item_Gear2", 4, gear(GEAR, 0.4)),
+    ("Item_Gear3", 4, gear(GEAR, 0.35)),
     ("Item_Gear4", 4, gear(GEAR, 0.3)),
     ("Item_Bar", 4, [("box", [0, 0, 0], [0.08, 0.9, 0.08], color(0.5, 0.2, 0.15), [0, 0, 30]),
                      ("box", [0.2, 0.38, 0], [0.25, 0.07, 0.07], color(0.5, 0.2, 0.15), [0, 0, 30])]),
