@@ -198,6 +198,14 @@ def blue_chest():
     ])
 
 
+LATCHED_LIT = color(0.2, 0.95, 0.35)
+
+
+def lit_cap(name, size):
+    """A latching button's cap lit green over its own, shown while the button is latched down."""
+    return part(name, [0, 0, 0], size, LATCHED_LIT, shape="cylinder") | {"active": False}
+
+
 def push_button(k, number):
     """A latching button on the push box's lid, in the lid's space."""
     col, row = k % 3, k // 3
@@ -205,11 +213,12 @@ def push_button(k, number):
     path = PUSH_BOX + "/PushBoxLid/PushButton%d" % number
     return obj("PushButton%d" % number, pos=[x, 0.05, z], comps=[
         box_collider(size=[0.24, 0.14, 0.24]),
-        behaviour("BoxFormPButton", button=path, Collider=path, x=x, y=0.01, z=z, Ly=0.03, Panel=PUSH_BOX,
-                  subCamera=PUSH_CAMERA),
+        behaviour("BoxFormPButton", button=path, Collider=path, x=x, y=0.01, z=z, Ly=0.015, Panel=PUSH_BOX,
+                  subCamera=PUSH_CAMERA, lit=path + "/PushButton%dLit" % number),
         tap(down=[call(None, "BoxFormPButton.Down")], up=[call(None, "BoxFormPButton.Up")]),
     ], children=[
         part("PushButton%dCap" % number, [0, 0, 0], [0.2, 0.03, 0.2], RED, shape="cylinder"),
+        lit_cap("PushButton%dLit" % number, [0.21, 0.032, 0.21]),
         text_label("PushButton%dLabel" % number, str(number), [0, 0.035, 0.02], 0.12, WHITE, rot=LYING_FACE_UP),
     ])
 
@@ -379,10 +388,11 @@ def push4_button(k):
     path = PUSH4_BOX + "/Push4BoxLid/" + name
     return obj(name, pos=[x, 0.06, z], comps=[
         box_collider(size=[0.26, 0.22, 0.26]),
-        behaviour("BoxFormPButton4", button=path, Collider=path, x=x, y=0.02, z=z, Ly=0.04, Panel=PUSH4_BOX,
-                  subCamera=PUSH4_CAMERA),
+        behaviour("BoxFormPButton4", button=path, Collider=path, x=x, y=0.02, z=z, Ly=0.025, Panel=PUSH4_BOX,
+                  subCamera=PUSH4_CAMERA, lit=path + "/" + name + "Lit"),
         tap(down=[call(None, "BoxFormPButton4.Down")], up=[call(None, "BoxFormPButton4.Up")]),
-    ], children=[part(name + "Cap", [0, 0, 0], [0.22, 0.04, 0.22], YELLOW, shape="cylinder")])
+    ], children=[part(name + "Cap", [0, 0, 0], [0.22, 0.04, 0.22], YELLOW, shape="cylinder"),
+                 lit_cap(name + "Lit", [0.23, 0.042, 0.23])])
 
 
 TABLET_DIAL = 0.16      # a dial's diameter, in box space

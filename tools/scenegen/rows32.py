@@ -148,7 +148,7 @@ POSTER_ZOOM = PUSH9_CORNER + "/Push9PosterSpot"
 POSTER_CAMERA = PUSH9_CORNER + "/CameraPush9Poster"
 PUSH9_ORIGIN = [3.55, 1.25, 9.6]  # the middle of the box's top; the box stands on the table (top 0.8)
 PUSH9_YAW = 270  # the box's front (+z in its space) faces west, towards "roomE"; its +x is the viewer's left
-BUTTON_UP, BUTTON_DOWN, BUTTON_LATCHED = 0.02, -0.005, 0.008
+BUTTON_UP, BUTTON_DOWN, BUTTON_LATCHED = 0.02, -0.005, 0.0
 
 
 def push9_button(index):
@@ -159,9 +159,11 @@ def push9_button(index):
     return obj(name, pos=[x, BUTTON_UP, z], comps=[
         mesh("box", color(0.9, 0.9, 0.92)), box_collider(),
         behaviour("BoxFormPButton9", button=path, Collider=path, x=x, y=BUTTON_DOWN, z=z, Ly=BUTTON_LATCHED,
-                  Panel=PUSH9_BOX, subCamera=PUSH9_CAMERA),
+                  Panel=PUSH9_BOX, subCamera=PUSH9_CAMERA, lit=path + "/" + name + "Lit"),
         tap(down=[call(None, "BoxFormPButton9.Down")], up=[call(None, "BoxFormPButton9.Up")]),
-    ], scale=[0.13, 0.03, 0.13])
+    ], scale=[0.13, 0.03, 0.13], children=[
+        # Lit green while latched down.
+        obj(name + "Lit", scale=[1.04, 1.1, 1.04], active=False, comps=[mesh("box", color(0.2, 0.95, 0.35))])])
 
 
 def push9_box():
