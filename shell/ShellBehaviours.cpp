@@ -16,6 +16,7 @@
 #include "shell/HomeVolumeButton.h"
 #include "shell/SoundOnly.h"
 #include "shell/TitleButton.h"
+#include "shell/TitleProgress.h"
 
 namespace ff {
 
@@ -51,6 +52,14 @@ void registerShellBehaviours(Registry& registry) {
       .op("ChangeQuality", &TitleButton::ChangeQuality)
       .op("HtPButton", &TitleButton::HtPButton)
       .op("ChangeHtP", &TitleButton::ChangeHtP);
+
+  registry.add<TitleProgress>("TitleProgress")
+      .field("continueImage", &TitleProgress::continueImage)
+      .field("continueLabel", &TitleProgress::continueLabel)
+      .field("nothingToContinue", &TitleProgress::nothingToContinue)
+      .field("newGameMessage", &TitleProgress::newGameMessage)
+      .field("messageWithProgress", &TitleProgress::messageWithProgress)
+      .field("messageWithoutProgress", &TitleProgress::messageWithoutProgress);
 
   registry.add<Fade>("Fade")
       .field("fadePanelCanvas", &Fade::fadePanelCanvas)
