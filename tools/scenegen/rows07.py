@@ -377,7 +377,8 @@ def number_box():
                   subcamera=NUMBER_CAMERA, lidTransform=NUMBER_BOX + "/NumberBoxLid"),
     ], children=[iron_box_body("NumberBox", color(0.3, 0.35, 0.5), color(0.2, 0.22, 0.3)),
                  body_collider("NumberBoxBody", NUMBER_CAMERA, [1.06, 0.56, 1.16], [0, 0.28, -0.59])] + dials
-               + [lid, tray, drive])
+               + [lid, tray, drive,
+                  solved_lamp(NUMBER_BOX + "/NumberBoxLamp", [0.42, 0.42, front_z - 0.03], "C_NumberF", 0.09)])
 
 
 def push4_button(k):

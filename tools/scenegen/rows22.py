@@ -247,8 +247,12 @@ def microwave():
     black_key = obj("BlackKey", pos=[-0.2, 0.05, -0.1], rot=[0, -20, 0], comps=[
         key_parts(KEY_BLACK), box_collider(size=[0.26, 0.12, 0.16], center=[0, 0.04, 0])])
     # Row 34's ice and the worn key it leaves behind, shown by the microwave's run.
-    ice = solid("MicrowaveIce", "box", [-0.08, 0.11, -0.02], [0.14, 0.14, 0.14], color(0.75, 0.9, 1.0, 0.8),
-                layer=HIDDEN_LAYER)
+    # The ice with the worn key frozen in it: the key's parts first, so that they show through the ice.
+    worn = color(0.55, 0.45, 0.3)
+    ice = obj("MicrowaveIce", pos=[-0.08, 0.11, -0.02], layer=HIDDEN_LAYER, comps=[mesh(parts(
+        ("cylinder", [-0.035, 0, 0], [0.05, 0.008, 0.05]), ("box", [0.02, 0, 0], [0.08, 0.015, 0.018]),
+        ("box", [0.05, 0, 0.014], [0.015, 0.015, 0.015]), ("box", [0, 0, 0], [0.14, 0.14, 0.14])),
+        materials=[{"color": worn}] * 3 + [{"color": color(0.75, 0.9, 1.0, 0.45)}])])
     worn_key = obj("WornKey", pos=[-0.05, 0.05, -0.1], layer=HIDDEN_LAYER, comps=[
         key_parts(color(0.55, 0.45, 0.3)), box_collider(size=[0.26, 0.12, 0.16], center=[0, 0.04, 0])])
     return obj("MicrowaveUnit", pos=[0, COUNTER_TOP, 0], children=[shell, door, cavity, black_key, ice, worn_key])

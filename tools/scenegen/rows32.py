@@ -51,7 +51,8 @@ HUB = "GameHub"
 PAPER = color(0.96, 0.94, 0.88)
 CARDBOARD = color(0.72, 0.55, 0.35)
 TAPE = color(0.85, 0.78, 0.55)
-ICE = color(0.75, 0.9, 1.0, 0.85)
+ICE = color(0.75, 0.9, 1.0, 0.45)  # clear enough to show the key frozen inside
+WORN_KEY = color(0.55, 0.45, 0.3)
 COOLER = color(0.2, 0.45, 0.75)
 LOCKER = color(0.45, 0.5, 0.55)
 IRON = color(0.42, 0.44, 0.47)
@@ -300,8 +301,14 @@ def ice_box():
         obj("IceBoxLidOpen", active=False, children=[
             prop("IceBoxLidOpenPlate", [0, 0.27, 0.27], [0.84, 0.54, 0.04], WHITE, collider=False)]),
     ])
+    # The worn key frozen in the ice: drawn first, so that it shows through the clear ice around it.
+    frozen_key = obj("IceKey", children=[
+        solid("IceKeyBow", "cylinder", [-0.07, 0, 0], [0.07, 0.015, 0.07], WORN_KEY),
+        solid("IceKeyBlade", "box", [0.035, 0, 0], [0.14, 0.015, 0.025], WORN_KEY),
+        solid("IceKeyBit", "box", [0.09, 0, 0.022], [0.025, 0.015, 0.025], WORN_KEY)])
     ice = obj("Ice", pos=[0, 0.93, 0], comps=[box_collider(size=[0.3, 0.14, 0.25], enabled=False)], children=[
-        solid("IceCube%d" % i, "box", [x, 0, 0], [0.12, 0.12, 0.12], ICE) for i, x in enumerate([-0.07, 0.07])])
+        frozen_key] + [solid("IceCube%d" % i, "box", [x, 0, 0], [0.12, 0.12, 0.12], ICE)
+                       for i, x in enumerate([-0.07, 0.07])])
     dials = [ice_dial(i) for i in range(4)]
     return obj("IceBox", pos=ICE_ORIGIN, rot=[0, WEST_FACING_YAW, 0], comps=[
         behaviour("BoxFormNPanel2", correctAnswer=N2_ANSWER, numberDials=[ICE_BOX + "/" + d["name"] for d in dials],
@@ -641,7 +648,8 @@ def color_lock():
         behaviour("BoxFormCPanel", correctAnswer=COLOR_ANSWER, colorDials=[COLOR_LOCK + "/" + d["name"] for d in dials],
                   subcamera=COLOR_LOCK_CAMERA, lidTransform=COLOR_LOCK + "/ColorLockFlap"),
         behaviour("ButtonDown", button=COLOR_LOCK + "/ColorLockFlap", x=0, y=0.13, z=-0.03),
-    ], children=[prop("ColorLockPlate", [0, 0.02, 0], [0.6, 0.26, 0.02], DARK, collider=False), flap] + dials)
+    ], children=[prop("ColorLockPlate", [0, 0.02, 0], [0.6, 0.26, 0.02], DARK, collider=False), flap] + dials
+        + [solved_lamp(COLOR_LOCK + "/ColorLockLamp", [0.25, -0.07, -0.03], "C_Color", 0.05)])
 
 
 def locker_left():

@@ -225,7 +225,9 @@ def picture():
         behaviour("Order6", subCamera=PICTURE_CAMERA, redKey=PICTURE_WALL + "/RedKey",
                   **{corner: PICTURE + "/PictureCorner" + corner for corner in ("UL", "UR", "LL", "LR")}),
         tap(call(None, "Order6.Open")),
-    ], children=scenery + corners)
+    ], children=scenery + corners + [
+        # Lights on the bottom of the frame once the corners are right.
+        solved_lamp(PICTURE + "/PictureLamp", [0, -h / 2 - 0.03, -0.05], "C_Order6", 0.07)])
 
 
 def red_key():

@@ -262,3 +262,21 @@ def dumps(value, indent=0, width=110):
 
 def scene(comment, objects):
     return dumps({"comment": comment, "objects": objects}) + "\n"
+
+
+# ---- cues -----------------------------------------------------------------------------------------
+
+LAMP_OFF = [0.18, 0.2, 0.18, 1.0]
+LAMP_ON = [0.25, 1.0, 0.35, 1.0]
+
+
+def solved_lamp(path, pos, flag, size=0.08, rot=None):
+    """A small lamp at `path` (its full object path): dark, and lit green with a glow once `flag` is set,
+    so that a solve shows itself with the sound off."""
+    name = path.split("/")[-1]
+    return obj(name, pos=pos, rot=rot, comps=[
+        mesh("sphere", LAMP_OFF), behaviour("SolvedLamp", flag=flag, lit=path + "/" + name + "Lit")], scale=[size] * 3,
+        children=[obj(name + "Lit", active=False, children=[
+            obj(name + "Bulb", scale=[1.1, 1.1, 1.1], comps=[mesh("sphere", LAMP_ON)]),
+            obj(name + "Glow", scale=[2.2, 2.2, 2.2], comps=[mesh("sphere", [0.4, 1.0, 0.5, 0.3])]),
+        ])])

@@ -295,7 +295,10 @@ BAR_MODELS = [
     ("Item_Choushin", 0, [("box", [0, 0, 0], [0.08, 0.8, 0.05], BLACK), ("sphere", [0, -0.38, 0], [0.12, 0.12, 0.12], GOLD)]),
     ("Item_BlackKey", 0, key(BLACK)),
     ("Item_Mallet", 0, [("cylinder", [0, -0.1, 0], [0.08, 0.4, 0.08], WOOD), ("sphere", [0, 0.36, 0], [0.22, 0.22, 0.22], ROSEWOOD)]),
-    ("Item_Ice", 0, [("box", [0, 0, 0], [0.5, 0.5, 0.5], color(0.75, 0.9, 1.0, 0.8), [20, 30, 0])]),
+    # The ice with the worn key frozen inside it (drawn first, so that it shows through the ice).
+    ("Item_Ice", 0, [("cylinder", [-0.12, 0.02, -0.02], [0.16, 0.02, 0.16], color(0.55, 0.45, 0.3), [70, 30, 0]),
+                     ("box", [0.08, -0.04, 0.04], [0.28, 0.05, 0.02], color(0.55, 0.45, 0.3), [20, 30, 0]),
+                     ("box", [0, 0, 0], [0.5, 0.5, 0.5], color(0.75, 0.9, 1.0, 0.45), [20, 30, 0])]),
     ("Item_WornKey", 0, key(color(0.55, 0.45, 0.3))),
     ("Item_Cutter", 0, [("box", [0, -0.1, 0], [0.2, 0.55, 0.08], YELLOW), ("box", [0, 0.3, 0], [0.12, 0.3, 0.02], SILVER)]),
     ("Item_Driver", 0, [("cylinder", [0, -0.2, 0], [0.18, 0.2, 0.18], RED), ("cylinder", [0, 0.2, 0], [0.05, 0.25, 0.05], SILVER)]),

@@ -1,0 +1,25 @@
+#include "exploration/SolvedLamp.h"
+
+#include "platform/Diagnostics.h"
+#include "platform/GameObject.h"
+
+namespace ff {
+
+void SolvedLamp::start() {
+  const SaveData::FieldInfo* field = SaveData::findField(flag);
+  if (field == nullptr || field->type != SaveData::FieldType::Bool) {
+    reportProblem("SolvedLamp on \"" + gameObject().name() + "\": no flag \"" + flag +
+                  "\" in the progress record");
+    return;
+  }
+  member_ = field->boolMember;
+  update();
+}
+
+void SolvedLamp::update() {
+  if (member_ == nullptr || lit == nullptr) return;
+  const bool on = SaveData::Instance().*member_;
+  if (lit->activeSelf() != on) lit->setActive(on);
+}
+
+}  // namespace ff

@@ -1,0 +1,50 @@
+// Every solve that had only a sound shows itself: its lamp stays dark until the puzzle's flag is set
+// and lights the frame after, where the close-up that shows the puzzle sees it, clear of the buttons.
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "platform/Camera.h"
+#include "platform/EventSystem.h"
+
+namespace ff::test {
+namespace {
+
+struct Lamp {
+  const char* lamp;
+  const char* flag;
+  const char* closeUp;
+};
+
+const Lamp kLamps[] = {
+    {"IronBoxLamp", "C_Color2", "CameraIronBox"},
+    {"NumberBoxLamp", "C_NumberF", "CameraNumberBox"},
+    {"ColorLockLamp", "C_Color", "Camera"},  // the colour lock's own close-up, one level into the locker
+    {"PictureLamp", "C_Order6", "CameraPicture"},
+};
+
+class SolvedLamps : public ContentFixture {};
+
+TEST_F(SolvedLamps, EachLampLightsWithItsFlagWhereItsCloseUpSeesIt) {
+  loadMainScene();
+  for (const Lamp& l : kLamps) {
+    SCOPED_TRACE(l.lamp);
+    GameObject& lamp = named(l.lamp);
+    const std::string lit = std::string(l.lamp) + "Lit";
+    EXPECT_FALSE(lamp.find(lit)->activeSelf());
+    *flag(l.flag) = true;
+    w.frames(1);
+    EXPECT_TRUE(lamp.find(lit)->activeSelf());
+    // Seen in the close-up: inside the screen, under no user-interface element.
+    const GameObject* holder = lamp.parent();
+    while (holder != nullptr && holder->find(l.closeUp) == nullptr) holder = holder->parent();
+    ASSERT_NE(holder, nullptr) << "no close-up " << l.closeUp << " beside the lamp";
+    const auto p = holder->find(l.closeUp)->getComponent<Camera>()->worldToScreenPoint(lamp.position());
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(p->x > 0 && p->x < 1080 && p->y > 0 && p->y < 1920 - 150) << p->x << ", " << p->y;
+    EXPECT_EQ(w->eventSystem().uiTargetAt({p->x, p->y}), nullptr)
+        << "under a button at " << p->x << ", " << p->y;
+  }
+}
+
+}  // namespace
+}  // namespace ff::test
