@@ -81,7 +81,10 @@ void registerCloseUpBehaviours(Registry& registry) {
   registry.add<OnEnableObject>("OnEnableObject")
       .field("OnOn", &OnEnableObject::OnOn)
       .field("OnOff", &OnEnableObject::OnOff);
-  registry.add<SolvedLamp>("SolvedLamp").field("flag", &SolvedLamp::flag).field("lit", &SolvedLamp::lit);
+  registry.add<SolvedLamp>("SolvedLamp")
+      .field("flag", &SolvedLamp::flag)
+      .field("lit", &SolvedLamp::lit)
+      .field("unlit", &SolvedLamp::unlit);
 
   registry.add<ButtonDown>("ButtonDown")
       .field("button", &ButtonDown::button)

@@ -17,9 +17,10 @@ void SolvedLamp::start() {
 }
 
 void SolvedLamp::update() {
-  if (member_ == nullptr || lit == nullptr) return;
+  if (member_ == nullptr) return;
   const bool on = SaveData::Instance().*member_;
-  if (lit->activeSelf() != on) lit->setActive(on);
+  if (lit != nullptr && lit->activeSelf() != on) lit->setActive(on);
+  if (unlit != nullptr && unlit->activeSelf() == on) unlit->setActive(!on);
 }
 
 }  // namespace ff

@@ -2,6 +2,8 @@
 // and lights the frame after, where the close-up that shows the puzzle sees it, clear of the buttons.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "ContentFixture.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
@@ -44,6 +46,19 @@ TEST_F(SolvedLamps, EachLampLightsWithItsFlagWhereItsCloseUpSeesIt) {
     EXPECT_EQ(w->eventSystem().uiTargetAt({p->x, p->y}), nullptr)
         << "under a button at " << p->x << ", " << p->y;
   }
+}
+
+// The car's hint arrow points at the lit board until the board is solved, then goes.
+TEST_F(SolvedLamps, TheHintArrowGoesOnceTheBoardItPointsAtIsSolved) {
+  raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
+  loadMainScene();
+  GameObject& arrow = named("PHintArrow");
+  arrow.setActive(true);  // as the hub shows it while the board waits
+  w.frames(1);
+  EXPECT_TRUE(named("PHintArrowHead").activeInHierarchy());
+  *flag("C_Push25") = true;
+  w.frames(1);
+  EXPECT_FALSE(named("PHintArrowHead").activeInHierarchy());
 }
 
 }  // namespace

@@ -236,9 +236,15 @@ def notice_board():
 def hint_arrow():
     """Points at the control panel from the use of the key card until the first push-button box is
     solved; the hub shows it, the room view hides it while the player is in the room."""
-    return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[behaviour("Arrow", y=2.75)],
-               children=[obj("PHintArrowHead", rot=[180, 0, 0], scale=[0.25, 0.3, 0.25],
-                             comps=[mesh("cylinder", RED)])])
+    # A flat red arrow facing into the car, pointing down at the lit board; it goes once the board is
+    # solved (the board's row is done).
+    shape = parts(("box", [0, 0.16, 0], [0.04, 0.3, 0.07]),
+                  ("box", [0, -0.02, 0.06], [0.04, 0.2, 0.07], [-40, 0, 0]),
+                  ("box", [0, -0.02, -0.06], [0.04, 0.2, 0.07], [40, 0, 0]))
+    return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[
+        behaviour("Arrow", y=2.75),
+        behaviour("SolvedLamp", flag="C_Push25", unlit="Elevator/ElevatorCar/PHintArrow/PHintArrowHead")],
+        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[mesh(shape, RED)])])
 
 
 def elevator_behaviour(room_refs):
