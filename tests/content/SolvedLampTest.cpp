@@ -13,15 +13,20 @@ namespace {
 
 struct Lamp {
   const char* lamp;
+  const char* lit;  // the child that shows
   const char* flag;
-  const char* closeUp;
+  const char* closeUp;  // the close-up's path from the nearest of the lamp's parents that holds it
 };
 
 const Lamp kLamps[] = {
-    {"IronBoxLamp", "C_Color2", "CameraIronBox"},
-    {"NumberBoxLamp", "C_NumberF", "CameraNumberBox"},
-    {"ColorLockLamp", "C_Color", "Camera"},  // the colour lock's own close-up, one level into the locker
-    {"PictureLamp", "C_Order6", "CameraPicture"},
+    {"IronBoxLamp", "IronBoxLampLit", "C_Color2", "CameraIronBox"},
+    {"NumberBoxLamp", "NumberBoxLampLit", "C_NumberF", "CameraNumberBox"},
+    {"ColorLockLamp", "ColorLockLampLit", "C_Color", "Camera"},  // the colour lock's own close-up
+    {"PictureLamp", "PictureLampLit", "C_Order6", "CameraPicture"},
+    // Rewards that happen out of view: the doors behind the card reader's close-up, the bulb above the
+    // lamp's own close-up.
+    {"CardReaderDoorsCue", "CardReaderDoorsText", "C_SetKeyCard", "CameraCardReader"},
+    {"BlackLightPilot", "BlackLightPilotLit", "C_BlackLightOn", "SetCalendar/Camera"},
 };
 
 class SolvedLamps : public ContentFixture {};
@@ -31,7 +36,7 @@ TEST_F(SolvedLamps, EachLampLightsWithItsFlagWhereItsCloseUpSeesIt) {
   for (const Lamp& l : kLamps) {
     SCOPED_TRACE(l.lamp);
     GameObject& lamp = named(l.lamp);
-    const std::string lit = std::string(l.lamp) + "Lit";
+    const std::string lit = l.lit;
     EXPECT_FALSE(lamp.find(lit)->activeSelf());
     *flag(l.flag) = true;
     w.frames(1);

@@ -164,10 +164,14 @@ def card_reader():
     plate = zoom_target("CardReaderBox", [EAST + 0.02, 1.5, READER_Z], [0.1, 1.0, 1.0], color(0.55, 0.57, 0.6),
                         camera_path)
     sign = label("CardReaderSign", "CARD", [EAST - 0.1, 1.85, READER_Z], 0.09, BLACK, FACING_WEST)
+    # The doors open behind the player's back while this close-up shows: the reader says so.
+    doors_cue = obj("CardReaderDoorsCue", pos=[EAST - 0.1, 2.05, READER_Z], rot=FACING_WEST, comps=[
+        behaviour("SolvedLamp", flag="C_SetKeyCard", lit=PANEL + "/CardReaderDoorsCue/CardReaderDoorsText")],
+        children=[obj("CardReaderDoorsText", active=False, comps=[label3d("< DOORS OPEN >", 0.08, GREEN)])])
     cam = close_up(camera_path, [EAST - 1.3, 1.5, READER_Z], LOOK_EAST, comps=[
         behaviour("OnEnableCollider", OnOn=[PANEL + "/CardReader"]),
     ])
-    return [plate, reader, sign, cam]
+    return [plate, reader, sign, doors_cue, cam]
 
 
 def key_card_shelf():

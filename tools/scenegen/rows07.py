@@ -761,6 +761,13 @@ def black_light_device():
             part("BlackLightBulb", [-0.06, 0.53, -0.12], [0.09, 0.09, 0.09], UV, shape="sphere"),
             part("BlackLightBeam", [-0.09, 0.68, -0.24], [0.06, 0.13, 0.06], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
         ])),
+        # Seen in the lamp's own close-up, where the bulb is out of view: a violet pilot light that glows
+        # once the black light is on.
+        obj("BlackLightPilot", pos=[0.12, 0.2, 0.0], comps=[
+            mesh("sphere", DARK), behaviour("SolvedLamp", flag="C_BlackLightOn", lit=LAMP_DEVICE + "/BlackLightPilot/BlackLightPilotLit")],
+            scale=[0.05, 0.05, 0.05], children=[obj("BlackLightPilotLit", active=False, children=[
+                obj("BlackLightPilotBulb", scale=[1.1, 1.1, 1.1], comps=[mesh("sphere", UV)]),
+                obj("BlackLightPilotGlow", scale=[2.4, 2.4, 2.4], comps=[mesh("sphere", UV_GLOW)])])]),
         obj("BatteryCase", pos=[0.04, 0.09, 0.0], comps=[box_collider(size=[0.2, 0.12, 0.24])], children=[
             part("BatteryCaseLid", [0, 0, 0], [0.18, 0.06, 0.22], color(0.78, 0.78, 0.72)),
             text_label("BatteryCaseMark", "+ -", [0, 0.032, 0.03], 0.05, INK, rot=[90, 270, 0]),
