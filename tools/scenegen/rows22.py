@@ -452,6 +452,8 @@ CABINET_FRONT = -0.35
 # The marimba's keys from left to right, each with the operation its note plays.
 MARIMBA_KEYS = [("C", "Key0", 0.44), ("D", "Key1", 0.4), ("E", "Key2", 0.36), ("F", "Key3", 0.32),
                 ("G", "Key4", 0.28)]
+# The keys' names on a Japanese system, as the melody caption there names the notes.
+SOLFEGE = {"C": "ド", "D": "レ", "E": "ミ", "F": "ファ", "G": "ソ"}
 # The picture puzzle further on: its corners in the order they are tapped, numbered on the card.
 ORDER_CARD_CORNERS = {"LL": "1", "LR": "2  5", "UR": "3  6", "UL": "4"}
 
@@ -487,7 +489,8 @@ def marimba():
             shaped([piece("box", [0, 0, 0], [0.16, length, 0.03])], [ROSEWOOD]),
             box_collider(size=[0.17, length, 0.05]),
             tap(call(MARIMBA, "BoxFormOPanel." + operation)),
-        ], children=[label("MarimbaKey%sLabel" % note, note, [0, -length / 2 - 0.06, -0.02], 0.07)]))
+        ], children=[obj("MarimbaKey%sLabel" % note, pos=[0, -length / 2 - 0.06, -0.02],
+                         comps=[label3d(note, 0.07, BLACK, ja=SOLFEGE[note])])]))
     return hidden(obj("Marimba", pos=[0, SHELF_Y, -0.2], comps=[
         behaviour("BoxFormOPanel", subCamera=LETTERS_CAMERA, picture=ORDER_CARD),
     ], children=[

@@ -124,10 +124,54 @@ def camera(fov=60.0, layers=None, depth=0, viewport=None, enabled=None, clear=No
     return c
 
 
-def label3d(text, size=0.3, col=BLACK, align=1, font=None):
+# Every text a player reads in the world, in Japanese: a Japanese system shows these instead (in the
+# Japanese font). Numbers, letters a lock spells, Roman numerals and "UV" read the same in both.
+JAPANESE = {
+    "NOTICE": "お知らせ",
+    "Staff only": "係員専用",
+    "CARD": "カード",
+    "Melody": "メロディ",
+    "The car has its own tune:": "このかごには曲がある：",
+    "press Melody on the panel.": "パネルのメロディを押そう。",
+    "< DOORS OPEN >": "< ドアが開いた >",
+    "ALCOHOL": "アルコール",
+    "The box opens": "この箱が開くのは",
+    "for PRIMES only": "素数だけ",
+    "LID": "ふた",
+    "TAP": "タップ",
+    "OUR HOURS": "営業時間",
+    "JUNE": "6月",
+    "INSERT DRIVE": "ドライブを挿して",
+    "LOADING": "読み込み中",
+    "ELEVATOR": "エレベーター",
+    "3F  OPEN": "3F 開放",
+    "Only a sharp point will do.": "とがった先でないと。",
+    "Something rattles inside.": "中で何かが鳴る。",
+    "A sponge floats.": "スポンジは浮く。",
+    "4 LETTERS": "4文字",
+    "The lift hums the tune.": "エレベーターが曲を奏でる。",
+    "COIN": "硬貨",
+    "DRINKS": "飲み物",
+    "PEEL": "はがす",
+    "PUSH": "押す",
+    "SHARPENER": "鉛筆削り",
+    "CODE": "暗号",
+    "SHUTTER": "シャッター",
+    "NICHE": "くぼみ",
+    "LIFT 4F": "エレベーター 4F",
+    "OPEN": "開",
+    "LOCKED": "施錠",
+}
+
+
+def label3d(text, size=0.3, col=BLACK, align=1, font=None, ja=None):
+    """A 3D label; `ja` (or the JAPANESE table) gives the text a Japanese system shows."""
     c = {"type": "TextMesh", "text": text, "size": size, "color": col, "alignment": align}
     if font:
         c["font"] = font
+    ja = ja if ja is not None else JAPANESE.get(text)
+    if ja:
+        c["ja"] = {"text": ja}
     return c
 
 
