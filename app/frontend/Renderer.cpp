@@ -290,6 +290,7 @@ struct Renderer::Impl {
     const int px = std::clamp(static_cast<int>(std::lround(pixelSize * pixelScale)), 4, kMaxGlyphPixels);
     const float scale = pixelSize / static_cast<float>(px);  // atlas pixels to screen pixels
     const std::u32string codes = decodeUtf8(utf8);
+    face = fonts.faceForText(face, codes);
     std::vector<Line> lines(1);
     std::size_t breakAt = std::u32string::npos;  // last space in the current line
     for (char32_t c : codes) {
@@ -564,7 +565,7 @@ struct Renderer::Impl {
     glUniformMatrix3fv(uNormal, 1, GL_FALSE, &identity[0][0]);
     glUniform1i(uMode, 2);
     for (const TextMesh* label : labels) {
-      const FontFace face = faceForFontName(label->font, false);
+      const FontFace face = fonts.faceForText(faceForFontName(label->font, false), decodeUtf8(label->text()));
       const Mat4 model = label->labelToWorld();
       data.clear();
       for (const LabelCharacter& ch : labelCharacters(*label)) {
@@ -689,7 +690,7 @@ struct Renderer::Impl {
     if (ads.bannerShowing(BannerPosition::Bottom)) strip(0);
     if (const auto card = ads.fullScreenCard()) {
       fill({0, 0, screen.x, screen.y}, Color{0.05f, 0.05f, 0.08f, 0.92f});
-      const Rect r{screen.x * 0.08f, screen.y * 0.3f, screen.x * 0.84f, screen.y * 0.4f};
+      const Rect r{0, 0, screen.x, screen.y};  // a real ad covers the whole screen
       fill(r, Color{0.97f, 0.97f, 0.99f, 1.0f});
       const bool rewarded = card->format == AdFormat::Rewarded;
       text(japanese ? "広告" : "Advertisement", {r.x, r.y + r.height * 0.62f, r.width, r.height * 0.3f},

@@ -104,7 +104,8 @@ def title_canvas():
             "NGCanvas/NGPanel/NewGameYesButton/NewGameYesButtonLabel",
             "NGCanvas/NGPanel/NewGameNoButton/NewGameNoButtonLabel",
             "HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel"],
-        JapaneseFont=JAPANESE_FONT)
+        JapaneseFont=JAPANESE_FONT, HtPPageLabel="HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel",
+        HtPNextText="Next", HtPCloseText="Close")
     # With no saved progress Continue shows dimmed with a note, and New Game does not warn.
     cont = TB + "/ContinueButton"
     progress = behaviour("TitleProgress", continueImage=cont, continueLabel=label_path("ContinueButton"),

@@ -90,7 +90,7 @@ def menu_canvas():
                    call("MenuCanvas", "AnswerButton.AnswerButtonClick")),
             ui("VolumeButton", (0.5, 1), (200, 200), (-200, -700),
                comps=[image("vol3", WHITE), button_comp(call(GC, "HomeVolumeButton.VolumeChange"))], children=[
-                   ui("VolumeButtonLabel", (0.5, 0), (300, 60), (0, -40), comps=[text("Volume", 40)])]),
+                   ui("VolumeButtonLabel", (0.5, 0), (300, 80), (0, -50), comps=[text("Volume", 52)])]),
             button("HomeButton", "Title", (0.5, 1), (280, 200), (180, -700),
                    call(GC, "HomeVolumeButton.HomeButton")),
             button("MenuCloseButton", "Close", (0.5, 0), (600, 170), (0, 140), click(), hide("MenuCanvas")),
@@ -169,9 +169,10 @@ def view(kind, sort):
     return obj(canvas, active=False, comps=comps, children=[
         backdrop(cap + "Backdrop", color(0, 0, 0, 0.8)),
         ui(cap + "Image", (0.5, 0.5), (900, 900), (0, 220), comps=[image(None, WHITE, False)], children=page_children),
-        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), (-230, 420), click(), viewer,
+        # Above the turn arrows and the back button, clear of both.
+        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), (-230, 600), click(), viewer,
                comps=[switch(canvas + "/" + cap + "NextButton")]),
-        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), (230, 420), *close_calls),
+        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), (230, 600), *close_calls),
     ])
 
 
@@ -182,8 +183,9 @@ def prompt(kind, sort):
     canvas = cap + "ButtonCanvas"
     script = "RewardedAdScript" if kind == "hint" else "RewardedAnswerScript"
     base = canvas + "/" + cap + "Prompt/"
-    question = ("Watch a short video to see a hint\nfor the puzzle in front of you?" if kind == "hint" else
-                "Watch a short video to see the answer\nto the puzzle in front of you?")
+    # One line of text that the label wraps where it must (a hard break would split a wrapped line).
+    question = ("Watch a short video to see a hint for the puzzle in front of you?" if kind == "hint" else
+                "Watch a short video to see the answer to the puzzle in front of you?")
     return obj(canvas, active=False, comps=[canvas_comp(sort), switch(canvas)], children=[
         backdrop(cap + "PromptBackdrop", color(0, 0, 0, 0.6)),
         ui(cap + "Prompt", (0.5, 0.5), (900, 700), (0, 0), comps=[image(None, PANEL)], children=[
@@ -363,11 +365,12 @@ def item_bar(controller_fields):
         # The item close-up: a square view in the middle of the screen; its canvas covers the whole screen
         # with a clear backdrop that takes every tap but those on its own back button.
         obj("ItemZoomCamera", pos=[SLOT_X[0], 0, -1], active=False, comps=[
-            camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.34, 0.84, 0.4725],
+            camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.37, 0.84, 0.4725],
                    background=[0.9, 0.9, 0.86, 1])], children=[
             obj("ItemZoomCanvas", comps=[canvas_comp(40)], children=[
                 backdrop("ItemZoomBackdrop", color(0, 0, 0, 0)),
-                ui_button("ItemCloseButton", "Close", (0.5, 0.34), (460, 170), (0, -110),
+                # Between the view and the back button, clear of both.
+                ui_button("ItemCloseButton", "Close", (0.5, 0.37), (460, 160), (0, -110),
                           call(ITEM_BAR, "ItemZoomCamera.Back2"), label_size=60),
             ]),
         ]),
