@@ -316,6 +316,36 @@ const std::initializer_list<const char*> kAfterRow21 = {
     "C_Order2",    "C_Battery2",    "C_SetBattery1", "C_SetBattery2", "C_BlackLightOn",
     "C_Calendar",  "C_SetCalendar", "C_NumberF",     "C_FlashDrive",  "C_SetFlashDrive"};
 
+// The lamp corner's targets are where they are drawn: a tap on the drawn lamp base or on the drawn hook,
+// at the point the screen shows it, does what a tap on that thing should; in the lamp's own close-up the
+// battery case drawn on the base takes the tap, not the base.
+TEST_F(Rows07Test, TheLampCornersTargetsTakeTapsWhereTheyAreDrawn) {
+  start({"C_Trowel", "C_Soil", "C_BlueKey", "C_BLock", "C_Pencil", "C_Push", "C_Scissors", "C_Push4",
+         "C_Battery1", "C_Rotation", "C_Choushin", "C_SetChoushin", "C_Order2", "C_Battery2"});
+  open("2F");
+  turn("LeftButton");
+  open("LampWallZoom");
+  ASSERT_TRUE(showing("CameraLampWall"));
+  auto tapDrawn = [&](const char* camera, const char* drawn) {
+    w.tapAt(onScreen(camera, named(drawn).position()));
+    w.seconds(openSettle);
+  };
+  tapDrawn("CameraLampWall", "LampBase");
+  EXPECT_TRUE(showing("CameraLampCorner")) << "the drawn base opens the lamp corner";
+  back();
+  tapDrawn("CameraLampWall", "CalendarHook");
+  EXPECT_TRUE(showing("CameraLampCorner")) << "the drawn hook opens the lamp corner";
+  w.tap("LampHead");
+  w.seconds(openSettle);
+  const GameObject& deep = *named("SetCalendar").find("Camera");
+  ASSERT_TRUE(deep.activeInHierarchy());
+  const auto p = deep.getComponent<Camera>()->worldToScreenPoint(named("BatteryCaseLid").position());
+  ASSERT_TRUE(p.has_value());
+  const GameObject* hit = w->eventSystem().worldObjectAt({p->x, p->y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "BatteryCase");
+}
+
 TEST_F(Rows07Test, ARestartShowsTheRoomAsThePlayerLeftIt) {
   start(kAfterRow21);
   struct Shown {

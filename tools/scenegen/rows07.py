@@ -756,6 +756,11 @@ def black_light_device():
             box_collider(size=[0.3, 0.5, 0.3], center=[0.05, -0.15, 0.05]),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom")),
         ], children=[part("LampHeadShade", [0, 0, 0], [0.22, 0.12, 0.16], color(0.3, 0.2, 0.45))]),
+        # The base looks closer as the head does; in the lamp's own close-up it is off, and the battery
+        # case and the switch on it take the taps.
+        obj("LampBaseTap", pos=[0, 0.08, 0], comps=[
+            box_collider(size=[0.34, 0.17, 0.36]),
+            tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom"))]),
         # The glow: the bulb lit violet and a faint beam up towards the hook.
         hidden(group("BlackLight", [
             part("BlackLightBulb", [-0.06, 0.53, -0.12], [0.09, 0.09, 0.09], UV, shape="sphere"),
@@ -792,13 +797,15 @@ def lamp_corner():
     deep_target = [LAMP_POS[0] + 0.06, LAMP_POS[1] + 0.08, LAMP_POS[2]]
     # From the wall's close-up the hook opens the lamp corner; there it takes the calendar and, once it
     # hangs there, looks at the lamp.
-    hook = obj("SetCalendar", pos=HOOK_POS, comps=[box_collider(size=[0.08, 0.72, 0.56]),
+    # The hook's collider covers the drawn hook as well as the page that hangs from it.
+    hook = obj("SetCalendar", pos=HOOK_POS, comps=[box_collider(size=[0.08, 0.84, 0.56], center=[0, 0.08, 0]),
                                                    tap(call(LAMP_CAMERA, "SubCamera2.Zoom"))],
                children=placed_calendar() + [
                    obj("Camera", pos=[deep[0] - HOOK_POS[0], deep[1] - HOOK_POS[1], deep[2] - HOOK_POS[2]],
                        rot=aim(deep, deep_target, 10),
                        comps=[camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
-                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA)]),
+                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA),
+                              behaviour("OnEnableCollider", OnOff=[LAMP_DEVICE + "/LampBaseTap"])]),
                ])
     return group("LampCorner", [
         part("LampShelf", [-3.98, 0.95, 9.2], [0.45, 0.04, 0.8], WOOD),
