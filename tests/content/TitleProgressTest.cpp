@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ContentFixture.h"
+#include "ads/InterstitialAdScript.h"
 #include "platform/Ui.h"
 
 namespace ff::test {
@@ -14,8 +15,9 @@ namespace {
 class TitleProgress : public ContentFixture {
  protected:
   void loadTitle() {
+    InterstitialAdScript::iAd = false;  // a first launch: no ad waits from an earlier return to the title
     ASSERT_FALSE(w->loadSceneNow("TitleScene").has_value());
-    w.frames(2);
+    w.seconds(1.5);  // past any fade-in
   }
   float continueAlpha() { return named("ContinueButton").getComponent<Image>()->color.a; }
   std::string dialogText() { return named("NGMessage").getComponent<Text>()->text; }

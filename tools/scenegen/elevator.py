@@ -41,6 +41,7 @@ MELODY_Z = BUTTONS_Z + 0.27  # the melody button's, on the left
 BUTTONS_CAMERA = [EAST - 2.6, 1.72, BUTTONS_Z]
 READER_Z = 2.2
 LIT = color(1.0, 0.85, 0.35)
+LIT_GREEN = color(0.3, 1.0, 0.4)
 
 
 def close_up(path, pos, rot, fov=60.0, comps=(), children=()):
@@ -165,10 +166,10 @@ def card_reader():
     plate = zoom_target("CardReaderBox", [EAST + 0.02, 1.5, READER_Z], [0.1, 1.0, 1.0], color(0.55, 0.57, 0.6),
                         camera_path)
     sign = label("CardReaderSign", "CARD", [EAST - 0.1, 1.85, READER_Z], 0.09, BLACK, FACING_WEST)
-    # The doors open behind the player's back while this close-up shows: the reader says so.
-    doors_cue = obj("CardReaderDoorsCue", pos=[EAST - 0.1, 2.05, READER_Z], rot=FACING_WEST, comps=[
+    # The doors open behind the player's back while this close-up shows: the reader's face says so.
+    doors_cue = obj("CardReaderDoorsCue", pos=[EAST - 0.17, 1.47, READER_Z], rot=FACING_WEST, comps=[
         behaviour("SolvedLamp", flag="C_SetKeyCard", lit=PANEL + "/CardReaderDoorsCue/CardReaderDoorsText")],
-        children=[obj("CardReaderDoorsText", active=False, comps=[label3d("< DOORS OPEN >", 0.08, GREEN)])])
+        children=[obj("CardReaderDoorsText", active=False, comps=[label3d("DOORS OPEN", 0.05, LIT_GREEN)])])
     cam = close_up(camera_path, [EAST - 1.3, 1.5, READER_Z], LOOK_EAST, comps=[
         behaviour("OnEnableCollider", OnOn=[PANEL + "/CardReader"]),
     ])
@@ -243,9 +244,10 @@ def hint_arrow():
     solved; the hub shows it, the room view hides it while the player is in the room."""
     # A flat red arrow facing into the car, pointing down at the lit board; it goes once the board is
     # solved (the board's row is done).
-    shape = parts(("box", [0, 0.16, 0], [0.04, 0.3, 0.07]),
-                  ("box", [0, -0.02, 0.06], [0.04, 0.2, 0.07], [-40, 0, 0]),
-                  ("box", [0, -0.02, -0.06], [0.04, 0.2, 0.07], [40, 0, 0]))
+    # The shaft comes down to the tip at the bottom; the two arms of the head rise from the tip.
+    shape = parts(("box", [0, 0.065, 0], [0.04, 0.37, 0.07]),
+                  ("box", [0, -0.043, 0.064], [0.04, 0.2, 0.07], [40, 0, 0]),
+                  ("box", [0, -0.043, -0.064], [0.04, 0.2, 0.07], [-40, 0, 0]))
     return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[
         behaviour("Arrow", y=2.75),
         behaviour("SolvedLamp", flag="C_Push25", unlit="Elevator/ElevatorCar/PHintArrow/PHintArrowHead")],

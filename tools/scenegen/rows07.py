@@ -378,7 +378,7 @@ def number_box():
     ], children=[iron_box_body("NumberBox", color(0.3, 0.35, 0.5), color(0.2, 0.22, 0.3)),
                  body_collider("NumberBoxBody", NUMBER_CAMERA, [1.06, 0.56, 1.16], [0, 0.28, -0.59])] + dials
                + [lid, tray, drive,
-                  solved_lamp(NUMBER_BOX + "/NumberBoxLamp", [0.42, 0.42, front_z - 0.03], "C_NumberF", 0.09)])
+                  solved_lamp(NUMBER_BOX + "/NumberBoxLamp", [0, 0.45, front_z - 0.03], "C_NumberF", 0.08)])
 
 
 def push4_button(k):
@@ -468,7 +468,7 @@ def push4_box():
         box_collider(size=[1.02, 0.04, 0.82]), tap(call(PUSH4_BOX, "BoxFormPPanel4.Open"))],
         children=[part("Push4BoxLidPlate", [0, 0, 0], [1.02, 0.04, 0.82], color(0.85, 0.75, 0.2))]
         + [push4_button(k) for k in range(6)])
-    battery = obj("Battery1", pos=[-0.32, -0.46, -0.2], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
+    battery = obj("Battery1", pos=[-0.32, -0.46, 0.0], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
         part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], BATTERY, rot=[0, 0, 90], shape="cylinder"),
         part("Battery1Cap", [0.13, 0, 0], [0.04, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("Push4Box", pos=[2.25, DESK_TOP + 0.55 * SMALL_BOX, 13.85], scale=[SMALL_BOX] * 3, comps=[
@@ -764,7 +764,8 @@ def black_light_device():
         # The glow: the bulb lit violet and a faint beam up towards the hook.
         hidden(group("BlackLight", [
             part("BlackLightBulb", [-0.06, 0.53, -0.12], [0.09, 0.09, 0.09], UV, shape="sphere"),
-            part("BlackLightBeam", [-0.09, 0.68, -0.24], [0.06, 0.13, 0.06], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
+            # Short, so that it never lies over the calendar's days.
+            part("BlackLightBeam", [-0.08, 0.62, -0.17], [0.05, 0.07, 0.05], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
         ])),
         # Seen in the lamp's own close-up, where the bulb is out of view: a violet pilot light that glows
         # once the black light is on.

@@ -133,7 +133,7 @@ JAPANESE = {
     "Melody": "メロディ",
     "The car has its own tune:": "このかごには曲がある：",
     "press Melody on the panel.": "パネルのメロディを押そう。",
-    "< DOORS OPEN >": "< ドアが開いた >",
+    "DOORS OPEN": "ドアが開いた",
     "ALCOHOL": "アルコール",
     "The box opens": "この箱が開くのは",
     "for PRIMES only": "素数だけ",
