@@ -668,7 +668,8 @@ def o2_clock():
                       text_label("O2RightArrowLabel", ">", [0, -0.05, -0.02], 0.16, WHITE)]),
     ]
     hands = obj("O2ClockHands", pos=[0, 0, -0.05], children=[
-        part("O2LongHand", [0, 0.17, 0], [0.04, 0.34, 0.01], BLACK)])
+        # Its tip stops short of the "12".
+        part("O2LongHand", [0, 0.135, 0], [0.04, 0.27, 0.01], BLACK)])
     return obj("O2Clock", comps=[box_collider(size=[0.96, 0.96, 0.1])], children=o2_clock_face("O2Clock") + [
         part("O2HourHand", [0.06, 0.06, -0.04], [0.05, 0.2, 0.01], BLACK, rot=[0, 0, -45]),
         part("O2ClockPin", [0, 0, -0.06], [0.05, 0.02, 0.05], BRASS, rot=[90, 0, 0], shape="cylinder"),

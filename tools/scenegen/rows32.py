@@ -667,7 +667,8 @@ def locker_left():
     key = obj("KeyIZ", pos=[0, 1.0, 0.0], comps=[box_collider(size=[0.25, 0.12, 0.1])], children=[
         solid("KeyIZBow", "cylinder", [-0.07, 0, 0], [0.08, 0.02, 0.08], BRASS, rot=[90, 0, 0]),
         solid("KeyIZBlade", "box", [0.04, 0, 0], [0.14, 0.025, 0.01], BRASS),
-        obj("KeyIZTag", pos=[-0.07, -0.1, -0.02], comps=[label3d("IZ", 0.07, BLACK)]),
+        # Beside the blade, above the shelf.
+        obj("KeyIZTag", pos=[0.17, -0.02, -0.02], comps=[label3d("IZ", 0.07, BLACK)]),
     ])
     return obj("LockerL", pos=LOCKER_ORIGIN, rot=[0, WEST_FACING_YAW, 0], children=[
         prop("LockerLBack", [0, 0.9, 0.23], [0.8, 1.8, 0.04], LOCKER, collider=False),
