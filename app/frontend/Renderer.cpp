@@ -573,10 +573,16 @@ struct Renderer::Impl {
         if (g.width == 0 || g.advance <= 0) continue;
         Vec3 corners[4];
         for (std::size_t k = 0; k < 4; ++k) corners[k] = Vec3(model * Vec4(ch.corners[k], 1.0f));
-        // The engine's cell spans the advance across and 0.2 em below to 0.8 em above the baseline.
+        // The engine's cell spans its advance across and 0.2 em below to 0.8 em above the baseline. The
+        // glyph keeps its own shape, centred in the cell: stretched to the cell a narrow letter would look
+        // bolder than its neighbours.
         const float em = kLabelGlyphPixels;
-        const float fx0 = static_cast<float>(g.left) / g.advance,
-                    fx1 = static_cast<float>(g.left + g.width) / g.advance;
+        const float cell =
+            glm::length(corners[3] - corners[0]) / std::max(glm::length(corners[1] - corners[0]), 1e-6f);
+        const float across = em * std::max(cell, 1e-3f);  // the cell's width in glyph pixels
+        const float inset = (across - g.advance) * 0.5f;
+        const float fx0 = (inset + static_cast<float>(g.left)) / across,
+                    fx1 = (inset + static_cast<float>(g.left + g.width)) / across;
         const float fy0 = static_cast<float>(g.top - g.height) / em + 0.2f,
                     fy1 = static_cast<float>(g.top) / em + 0.2f;
         const Vec3 p00 = bilerp(corners, fx0, fy0), p10 = bilerp(corners, fx1, fy0),

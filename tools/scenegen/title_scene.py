@@ -90,10 +90,11 @@ def title_canvas():
         y = FIRST_BUTTON_Y - i * BUTTON_STEP
         kids = quality_markers() if name == "QualityButton" else ()
         if name == "ContinueButton":
-            kids = [ui("NothingToContinue", (1, 0.5), (210, 90), (-115, 0), active=False,
+            # In the button's right end, clear of its centred label.
+            kids = [ui("NothingToContinue", (1, 0.5), (140, 70), (-82, 0), active=False,
                        comps=[image(None, color(0.55, 0.55, 0.58), False)],
                        children=[ui("NothingToContinueLabel", stretch=True,
-                                    comps=[text("no save", 38, WHITE)])])]
+                                    comps=[text("no save", 32, WHITE)])])]
         buttons.append(title_button(name, label, op, y, children=kids))
     title = behaviour(
         "TitleButton",
