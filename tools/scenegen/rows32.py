@@ -549,6 +549,8 @@ def wall_hole():
             behaviour("ZoomCameraObj", subcamera=HOLE_CAMERA), tap(call(None, "ZoomCameraObj.Zoom"))]),
         group("PositionClue", cells),
         obj("GearSlot", pos=[0.22, 1.0, 4.45], children=[
+            # The peg in the back of the hole that the gear sits on.
+            solid("GearSlotPeg", "cylinder", [0, 0, -0.01], [0.05, 0.08, 0.05], DARK, rot=[90, 0, 0]),
             gear,
             obj("GearLid", pos=[0, 0, -0.08], children=[prop("GearLidPlate", [0, 0, 0], [0.32, 0.26, 0.02], METAL,
                                                              collider=False)]),
