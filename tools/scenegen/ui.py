@@ -166,13 +166,19 @@ def view(kind, sort):
         close_calls.append(show(canvas + "/" + cap + "Image/Circle"))
         viewer = call("MenuCanvas", "AnswerButton.NextButton")
     close_calls.append(hide(canvas))
+    # Above the turn arrows and the back button, clear of both. The hint's buttons stand one over the
+    # other in the middle, so that Close stays centred when a single page hides Next; the answer's page
+    # keeps its size, which its marker positions are measured in.
+    if kind == "hint":
+        page, next_at, close_at = ((800, 800), (0, 300)), (0, 770), (0, 590)
+    else:
+        page, next_at, close_at = ((900, 900), (0, 220)), (-230, 600), (230, 600)
     return obj(canvas, active=False, comps=comps, children=[
         backdrop(cap + "Backdrop", color(0, 0, 0, 0.8)),
-        ui(cap + "Image", (0.5, 0.5), (900, 900), (0, 220), comps=[image(None, WHITE, False)], children=page_children),
-        # Above the turn arrows and the back button, clear of both.
-        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), (-230, 600), click(), viewer,
+        ui(cap + "Image", (0.5, 0.5), page[0], page[1], comps=[image(None, WHITE, False)], children=page_children),
+        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), next_at, click(), viewer,
                comps=[switch(canvas + "/" + cap + "NextButton")]),
-        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), (230, 600), *close_calls),
+        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), close_at, *close_calls),
     ])
 
 
