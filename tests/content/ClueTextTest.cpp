@@ -42,6 +42,10 @@ const Clue kClues[] = {
      1,
      {"BLCircleOrder1", "BLCircleOrder2", "BLCircleOrder3", "PlacedCalendarDay3", "PlacedCalendarDay7",
       "PlacedCalendarDay9"}},
+    {"tap MelodyButtonFace", 1, {"MelodyCaption"}},
+    {"expect layer Marimba 0",
+     1,
+     {"MarimbaKeyCLabel", "MarimbaKeyDLabel", "MarimbaKeyELabel", "MarimbaKeyFLabel", "MarimbaKeyGLabel"}},
     {"expect layer OrderCard 0", 1, {"OrderCardLL", "OrderCardLR", "OrderCardUR", "OrderCardUL"}},
     {"expect C_N3Hint true", 1, {"FarSignDigit0", "FarSignDigit1", "FarSignDigit2", "FarSignDigit3"}},
 };

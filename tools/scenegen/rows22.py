@@ -489,8 +489,9 @@ def marimba():
             shaped([piece("box", [0, 0, 0], [0.16, length, 0.03])], [ROSEWOOD]),
             box_collider(size=[0.17, length, 0.05]),
             tap(call(MARIMBA, "BoxFormOPanel." + operation)),
-        ], children=[obj("MarimbaKey%sLabel" % note, pos=[0, -length / 2 - 0.06, -0.02],
-                         comps=[label3d(note, 0.07, BLACK, ja=SOLFEGE[note])])]))
+        # Its name on its own face near the top, clear of the buttons at the bottom of the screen.
+        ], children=[obj("MarimbaKey%sLabel" % note, pos=[0, length / 2 - 0.09, -0.02],
+                         comps=[label3d(note, 0.07, WHITE, ja=SOLFEGE[note])])]))
     return hidden(obj("Marimba", pos=[0, SHELF_Y, -0.2], comps=[
         behaviour("BoxFormOPanel", subCamera=LETTERS_CAMERA, picture=ORDER_CARD),
     ], children=[
