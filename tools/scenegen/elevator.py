@@ -118,7 +118,7 @@ def melody_button():
 
 def melody_captions():
     # Over the melody button's side of the panel, left of the middle: clear of the Menu button.
-    y, z = 2.62, BUTTONS_Z + 0.25
+    y, z = 2.62, BUTTONS_Z + 0.16
     return [
         label("MelodyCaption", "C D E G F E D C", [EAST - 0.1, y, z], 0.11, color(0.9, 0.2, 0.5), FACING_WEST,
               layer=HIDDEN_LAYER),
