@@ -111,7 +111,7 @@ std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run) {
 int runWindowed(const GameOptions& options) {
   WindowedRun run;
   // The default screen of the options is a phone's; the window opens at half of it unless asked.
-  if (options.screenWidth != 1080 || options.screenHeight != 1920) {
+  if (options.screenChosen) {
     run.width = options.screenWidth;
     run.height = options.screenHeight;
   }
@@ -416,7 +416,7 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
 
 int runWindowedScript(const GameOptions& options, std::istream& script, std::ostream& out, bool paced) {
   WindowedRun run;
-  if (options.screenWidth != 1080 || options.screenHeight != 1920) {
+  if (options.screenChosen) {
     run.width = options.screenWidth;
     run.height = options.screenHeight;
   }

@@ -85,6 +85,11 @@ TEST_F(WindowSmokeTest, TheSmokeSceneShowsWhatItShouldAndTheGameOpensOnItsTitle)
   ASSERT_EQ(title.width, 540);
   EXPECT_GT(colourCount(title), 10u);
   EXPECT_NE(title.rgba, p.rgba);
+
+  // --screen sizes the window as it sizes the headless screen, the phone's own size included.
+  const Picture phone = run(false, "FF_FRAMES=2", "--screen 1080x1920", "phone.png");
+  EXPECT_EQ(phone.width, 1080);
+  EXPECT_EQ(phone.height, 1920);
 }
 
 }  // namespace
