@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,9 +42,11 @@ ALCdevice* openQuietly(const char* deviceName) {
 
 // What the game changes in one call (a new voice and every gain the headroom moves with it) reaches
 // the mixer at once, not over two of its updates with the old voices still loud for one of them.
+// (The calls are looked up by name, so the browser's OpenAL, which has no extension header, builds too.)
 class UpdateBatch {
  public:
-  UpdateBatch(LPALDEFERUPDATESSOFT defer, LPALPROCESSUPDATESSOFT process)
+  using Call = void (*)();
+  UpdateBatch(Call defer, Call process)
       : process_(defer ? process : nullptr) {
     if (process_) defer();
   }
@@ -56,7 +57,7 @@ class UpdateBatch {
   UpdateBatch& operator=(const UpdateBatch&) = delete;
 
  private:
-  LPALPROCESSUPDATESSOFT process_;
+  Call process_;
 };
 
 bool isSynthesised(std::string_view key) {
