@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.contentDirectory, "The game's content folder (scenes and catalogues)")
       ->check(notEmpty);
   app.add_option("--lang", language, "System language: en or ja")->check(CLI::IsMember({"en", "ja"}));
-  app.add_option("--screen", screen, "Screen size WxH in pixels");
+  auto* screenOption = app.add_option("--screen", screen, "Screen size WxH in pixels (the window's too)");
   app.add_option("--platform", platform, "android or desktop")->check(CLI::IsMember({"android", "desktop"}));
   app.add_option("--ads", ads, "Simulated ads: fill, nofill, late, never or close")
       ->check(CLI::IsMember({"fill", "nofill", "late", "never", "close"}));
@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
               << "\"\n";
     return 2;
   }
+  options.screenChosen = screenOption->count() > 0;
   if (!language.empty())
     options.language = language == "ja" ? ff::SystemLanguage::Japanese : ff::SystemLanguage::English;
   options.platform = platform == "android" ? ff::RuntimePlatform::Android : ff::RuntimePlatform::Desktop;

@@ -6,6 +6,7 @@
 #include "exploration/N2HintBookCamera.h"
 #include "exploration/OnEnableCollider.h"
 #include "exploration/OnEnableObject.h"
+#include "exploration/SolvedLamp.h"
 #include "exploration/SubCamera2.h"
 #include "exploration/SubCamera3.h"
 #include "exploration/SwitchObject.h"
@@ -80,6 +81,10 @@ void registerCloseUpBehaviours(Registry& registry) {
   registry.add<OnEnableObject>("OnEnableObject")
       .field("OnOn", &OnEnableObject::OnOn)
       .field("OnOff", &OnEnableObject::OnOff);
+  registry.add<SolvedLamp>("SolvedLamp")
+      .field("flag", &SolvedLamp::flag)
+      .field("lit", &SolvedLamp::lit)
+      .field("unlit", &SolvedLamp::unlit);
 
   registry.add<ButtonDown>("ButtonDown")
       .field("button", &ButtonDown::button)

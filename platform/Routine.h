@@ -1,6 +1,19 @@
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace ff::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace ff::coro
+#else
+// The web build's C++ library (libc++ 13) has only the experimental header, with the same names.
+#include <experimental/coroutine>
+namespace ff::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace ff::coro
+#endif
 #include <exception>
 #include <utility>
 
@@ -17,14 +30,14 @@ class Routine {
     long long suspendedFrame = -1;  // the frame in which it last suspended
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
     // Sequences start suspended; the World runs the first steps at once when it takes them.
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle handle) : handle_(handle) {}

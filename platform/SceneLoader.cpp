@@ -413,9 +413,18 @@ class Loader final : public ReferenceResolver {
       if (renderer.materials.empty()) renderer.materials.push_back(std::make_shared<Material>());
     } else if (type == "TextMesh") {
       auto& text = o.addComponent<TextMesh>();
+      std::string japanese, japaneseFont = "IPAGothic";
       readKeys(c, where, type,
                {{"enabled", enabledKey(text)},
                 {"text", [&](const json& v) { text.setText(string(v)); }},
+                // The label's Japanese text (and font), shown instead on a Japanese system.
+                {"ja",
+                 [&](const json& v) {
+                   if (!v.is_object() || !v.contains("text"))
+                     throw FieldError("expected {\"text\": ..., \"font\": ...}");
+                   japanese = string(v["text"]);
+                   if (v.contains("font")) japaneseFont = string(v["font"]);
+                 }},
                 {"size", [&](const json& v) { text.setFontSize(number(v)); }},
                 {"color", [&](const json& v) { text.color = vec<4>(v); }},
                 {"font", [&](const json& v) { text.font = string(v); }},
@@ -424,6 +433,10 @@ class Loader final : public ReferenceResolver {
                    if (a < 0 || a > 2) throw FieldError("alignment is 0 (left), 1 (center) or 2 (right)");
                    text.setAlignment(static_cast<TextAlignment>(a));
                  }}});
+      if (!japanese.empty() && world_.device().systemLanguage() == SystemLanguage::Japanese) {
+        text.setText(japanese);
+        text.font = japaneseFont;
+      }
     } else if (type == "Canvas") {
       auto& canvas = o.addComponent<Canvas>();
       readKeys(c, where, type,

@@ -26,6 +26,8 @@ struct SceneBuild {
 // Behaviour fields take numbers, strings, booleans, lists, and references to objects as paths from
 // a root ("Elevator/Car/doorL") or as a unique object name. Buttons and tap targets bind operations:
 //   "onClick": [ { "target": "Elevator", "call": "Elevator.Move(3)" } ]
+// A 3D label may carry its Japanese: { "type": "TextMesh", "text": "OPEN", "ja": { "text": "開" } }
+// shows "開" in the Japanese font ("font" in "ja" names another) on a Japanese system.
 // In any list of objects, {"include": "MainScene/floor1.json"} stands for the objects of that file,
 // a path relative to the scene file's folder; all parts share one scene, so references cross them.
 class SceneLoader {

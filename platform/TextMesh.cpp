@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+
 namespace ff {
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -49,6 +53,14 @@ std::u32string decodeUtf8(std::string_view text) {
     i += static_cast<std::size_t>(extra) + 1;
   }
   return out;
+}
+
+Mat4 TextMesh::labelToWorld() const {
+  const GameObject& o = gameObject();
+  const Mat4& full = o.localToWorld();
+  const float height = glm::length(Vec3(full[1]));
+  return glm::translate(Mat4{1.0f}, o.position()) * glm::mat4_cast(o.rotation()) *
+         glm::scale(Mat4{1.0f}, Vec3{height});
 }
 
 void TextMesh::setText(std::string_view text) {

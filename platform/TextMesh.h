@@ -47,6 +47,11 @@ class TextMesh : public Component {
   std::vector<Vec3>& vertices(std::size_t subMesh = 0) { return vertices_[subMesh]; }
   const std::vector<Vec3>& vertices(std::size_t subMesh = 0) const { return vertices_[subMesh]; }
 
+  // Where the label's vertices go in the world: its object's position and rotation and one scale, the
+  // height its up axis is given, across as well as up, so that parents scaled unevenly (a board, a
+  // sign) move and size the label but never stretch its glyphs.
+  Mat4 labelToWorld() const;
+
   // Advance of one character in em units of the built-in metrics.
   static float advanceOf(char32_t c);
 

@@ -149,7 +149,7 @@ void registerDeviceBehaviours(Registry& registry) {
       .op("PC", &Laptop::PC);
 
   // The tablet starts its cycle by itself; it has no operation to bind.
-  registry.add<Tablet>("Tablet").field("obj", &Tablet::obj);
+  registry.add<Tablet>("Tablet").field("obj", &Tablet::obj).field("arc", &Tablet::arc);
 }
 
 }  // namespace ff

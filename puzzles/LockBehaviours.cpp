@@ -231,6 +231,7 @@ void registerLockBehaviours(Registry& r) {
       .field("Ly", &BoxFormPButton::Ly)
       .field("Panel", &BoxFormPButton::Panel)
       .field("subCamera", &BoxFormPButton::subCamera)
+      .field("lit", &BoxFormPButton::lit)
       .op("Down", &BoxFormPButton::Down)
       .op("Up", &BoxFormPButton::Up);
   add<BoxFormPPanel>(r, "BoxFormPPanel")
@@ -250,6 +251,7 @@ void registerLockBehaviours(Registry& r) {
       .field("Ly", &BoxFormPButton4::Ly)
       .field("Panel", &BoxFormPButton4::Panel)
       .field("subCamera", &BoxFormPButton4::subCamera)
+      .field("lit", &BoxFormPButton4::lit)
       .op("Down", &BoxFormPButton4::Down)
       .op("Up", &BoxFormPButton4::Up);
   add<BoxFormPPanel4>(r, "BoxFormPPanel4")
@@ -269,6 +271,7 @@ void registerLockBehaviours(Registry& r) {
       .field("Ly", &BoxFormPButton9::Ly)
       .field("Panel", &BoxFormPButton9::Panel)
       .field("subCamera", &BoxFormPButton9::subCamera)
+      .field("lit", &BoxFormPButton9::lit)
       .op("Down", &BoxFormPButton9::Down)
       .op("Up", &BoxFormPButton9::Up);
   add<BoxFormPPanel9>(r, "BoxFormPPanel9")

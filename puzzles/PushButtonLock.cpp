@@ -21,6 +21,7 @@ void LatchingButton::start() {
   upos = button != nullptr ? button->localPosition() : Vec3{0.0f};
   uposL = {x, Ly, z};
   if (SaveData::Instance().*flag_ && Collider != nullptr) Collider->setEnabled(false);
+  if (lit != nullptr) lit->setActive(push);
 }
 
 void LatchingButton::Down() {
@@ -31,6 +32,7 @@ void LatchingButton::Up() {
   audio().playSE(sound::PButton, 1, 0, 1);
   if (myTransform != nullptr) myTransform->setLocalPosition(push ? upos : uposL);
   push = !push;
+  if (lit != nullptr) lit->setActive(push);
   if (Panel != nullptr) Panel->Clear();
 }
 

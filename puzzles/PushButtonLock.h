@@ -23,6 +23,7 @@ class LatchingButton : public Behaviour {
   float x = 0.0f, y = 0.0f, z = 0.0f, Ly = 0.0f;  // pressed (x, y, z) and latched (x, Ly, z) local positions
   LatchingPanel* Panel = nullptr;
   GameObject* subCamera = nullptr;  // the close-up; the button does not consult it
+  GameObject* lit = nullptr;        // optional: shown while the button is latched (its lit cap)
 
   bool push = false;  // latched down
   GameObject* myTransform = nullptr;

@@ -1,5 +1,7 @@
 #include "puzzles/Tablet.h"
 
+#include <cmath>
+
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 #include "state/SaveData.h"
@@ -42,11 +44,19 @@ Routine Tablet::O2Hint() {
   for (;;) {
     for (const TurnStep& step : kCycle) {
       if (stepAt > time()) co_await wait(stepAt - time());
-      if (GameObject* piece = obj[static_cast<std::size_t>(step.piece)]) {
-        tweens()
-            .rotateLocal(*piece, piece->localEulerAngles() + Vec3{0, 0, step.zTurn}, kTurnSeconds,
-                         RotateMode::FullTurn)
-            .setEase(Ease::InOutQuint);
+      const auto index = static_cast<std::size_t>(step.piece);
+      GameObject* cue = arc[index];
+      if (cue != nullptr) {
+        const Vec3 scale = cue->localScale();
+        cue->setLocalScale({step.zTurn > 0 ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z});
+        cue->setActive(true);
+      }
+      if (GameObject* piece = obj[index]) {
+        Tween& turn = tweens()
+                          .rotateLocal(*piece, piece->localEulerAngles() + Vec3{0, 0, step.zTurn},
+                                       kTurnSeconds, RotateMode::FullTurn)
+                          .setEase(Ease::InOutQuint);
+        if (cue != nullptr) turn.onComplete([cue] { cue->setActive(false); });
       }
       stepAt += step.waitAfter;
     }

@@ -13,6 +13,9 @@ class GameObject;
 class Tablet : public Behaviour {
  public:
   std::array<GameObject*, 3> obj{};  // the three rotating pieces
+  // Optional: an arrow round each piece's dial, drawn for a right (clockwise) turn; it shows while its
+  // piece turns, mirrored for a left turn, so the way of each turn reads at a glance.
+  std::array<GameObject*, 3> arc{};
 
   void awake() override;
   // The endless cycle of turns (9.49 s per cycle after a 0.5 s lead-in).

@@ -16,6 +16,7 @@
 #include "shell/ShellBehaviours.h"
 #include "shell/SoundOnly.h"
 #include "shell/TitleButton.h"
+#include "shell/TitleProgress.h"
 
 namespace ff {
 
@@ -42,6 +43,9 @@ void registerShellBehaviours(Registry& registry) {
       .field("HtPja", &TitleButton::HtPja)
       .field("ButtonText", &TitleButton::ButtonText)
       .field("JapaneseFont", &TitleButton::JapaneseFont)
+      .field("HtPPageLabel", &TitleButton::HtPPageLabel)
+      .field("HtPNextText", &TitleButton::HtPNextText)
+      .field("HtPCloseText", &TitleButton::HtPCloseText)
       .op("NewGameButton", &TitleButton::NewGameButton)
       .op("NoButton", &TitleButton::NoButton)
       .op("NewGameYesButton", &TitleButton::NewGameYesButton)
@@ -51,6 +55,14 @@ void registerShellBehaviours(Registry& registry) {
       .op("ChangeQuality", &TitleButton::ChangeQuality)
       .op("HtPButton", &TitleButton::HtPButton)
       .op("ChangeHtP", &TitleButton::ChangeHtP);
+
+  registry.add<TitleProgress>("TitleProgress")
+      .field("continueImage", &TitleProgress::continueImage)
+      .field("continueLabel", &TitleProgress::continueLabel)
+      .field("nothingToContinue", &TitleProgress::nothingToContinue)
+      .field("newGameMessage", &TitleProgress::newGameMessage)
+      .field("messageWithProgress", &TitleProgress::messageWithProgress)
+      .field("messageWithoutProgress", &TitleProgress::messageWithoutProgress);
 
   registry.add<Fade>("Fade")
       .field("fadePanelCanvas", &Fade::fadePanelCanvas)

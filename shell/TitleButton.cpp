@@ -108,6 +108,13 @@ void TitleButton::HtPButton() {
   click();
   setActive(HtPCanvas, true);
   if (HtP != nullptr) HtP->picture = (japanese(device()) ? HtPja : HtPen)[0];
+  showPageLabel();
+}
+
+void TitleButton::showPageLabel() {
+  if (HtPPageLabel == nullptr || HtP == nullptr) return;
+  const bool last = HtP->picture == HtPen[2] || HtP->picture == HtPja[2];
+  HtPPageLabel->text = last ? HtPCloseText : HtPNextText;
 }
 
 void TitleButton::ChangeHtP() {
@@ -119,6 +126,7 @@ void TitleButton::ChangeHtP() {
       setActive(HtPCanvas, false);
     else
       HtP->picture = (this->*turn.pages)[turn.next];
+    showPageLabel();
     return;
   }
 }

@@ -25,6 +25,11 @@ class TitleButton : public Behaviour {
   std::array<std::string, 3> HtPen{};  // "htp1en" to "htp3en"
   std::array<std::string, 3> HtPja{};  // "htp1ja" to "htp3ja"
   std::vector<Text*> ButtonText;       // labels that take the Japanese font on a Japanese system
+  // Optional: the page button's label, which says what the button does: `HtPNextText` on the first
+  // pages, `HtPCloseText` on the last, where it closes the guide.
+  Text* HtPPageLabel = nullptr;
+  std::string HtPNextText = "Next";
+  std::string HtPCloseText = "Close";
   std::string JapaneseFont;
 
   static constexpr int kHighQuality = 1;
@@ -45,6 +50,9 @@ class TitleButton : public Behaviour {
   void HtPButton();
   // Next page by the picture now shown, or close after the last one.
   void ChangeHtP();
+
+ private:
+  void showPageLabel();
 
  private:
   void click();

@@ -41,6 +41,7 @@ bool g_configured = false;
 // The text this process last read from or wrote to the save file, so Save can tell the file is
 // its own (and good) without parsing it again.
 std::string g_fileText;
+std::function<void()> g_saved;
 
 FileSystem& files() {
   return g_files != nullptr ? *g_files : systemFileSystem();
@@ -495,11 +496,16 @@ void SaveData::Save() {
       WriteResult backup = disk.writeAtomic(backupPath, *previous);
       if (!backup.ok) diagnose(backup.message + " (the backup; the save itself succeeded)");
     }
+    if (g_saved) g_saved();
   } catch (const std::exception& error) {
     diagnose(std::string("cannot save: ") + error.what() + "; the next save tries again");
   } catch (...) {
     diagnose("cannot save; the next save tries again");
   }
+}
+
+void SaveData::setSavedHook(std::function<void()> saved) {
+  g_saved = std::move(saved);
 }
 
 void SaveData::Delete() {

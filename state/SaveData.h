@@ -21,6 +21,7 @@
 // Each of these writes one diagnostic line to standard error.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,9 @@ class SaveData {
   // defaultPersistentDataPath(). The file system must outlive its use.
   static void configure(FileSystem& files, std::string persistentDataPath);
   static void configureDefault();
+  // Called after every save that reached the disk, e.g. to copy the save folder into the browser's
+  // storage; empty for none.
+  static void setSavedHook(std::function<void()> saved);
   // Drops the live record and the text cache, as a new process would start. References to the
   // old record dangle afterwards.
   static void resetForTests();

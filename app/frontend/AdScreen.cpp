@@ -137,8 +137,9 @@ std::optional<AdScreen::FullScreenCard> AdScreen::fullScreenCard() const {
 }
 
 Rect AdScreen::closeButton(Vec2 screen) {
+  // The top right corner of the full-screen ad.
   const float size = screen.x * 0.12f;
-  return {screen.x * 0.92f - size, screen.y * 0.7f - size * 1.1f, size, size};
+  return {screen.x * 0.96f - size, screen.y - screen.x * 0.04f - size, size, size};
 }
 
 bool AdScreen::closeFullScreenAd() {

@@ -150,6 +150,21 @@ GlyphBitmap Fonts::glyph(FontFace face, char32_t character, int pixelSize, FontF
   return out;
 }
 
+FontFace Fonts::faceForText(FontFace preferred, std::u32string_view text) {
+  const std::array<FontFace, 3> order =
+      preferred == FontFace::Japanese ? std::array{FontFace::Japanese, FontFace::Latin, FontFace::LatinBold}
+                                      : std::array{preferred, FontFace::Japanese, FontFace::Latin};
+  for (FontFace f : order) {
+    FT_Face ft = impl_->faces[static_cast<std::size_t>(f)];
+    if (ft == nullptr) continue;
+    const bool all = std::all_of(text.begin(), text.end(), [&](char32_t c) {
+      return c == U' ' || c == U'\n' || FT_Get_Char_Index(ft, c) != 0;
+    });
+    if (all) return f;
+  }
+  return preferred;
+}
+
 float Fonts::lineHeight(FontFace face, int pixelSize) {
   FT_Face ft = impl_->face(face, pixelSize);
   if (ft == nullptr) ft = impl_->face(FontFace::Latin, pixelSize);

@@ -39,6 +39,10 @@ class Fonts {
   // Rasterises a character at a pixel size; an empty bitmap when no face has it. `faceUsed` tells
   // which face drew it (the glyph cache keys on it).
   GlyphBitmap glyph(FontFace face, char32_t character, int pixelSize, FontFace* faceUsed = nullptr);
+  // The one face a whole text is drawn in, so that its letters keep one weight and style: `preferred`
+  // when it has every character, else the first face of the fallback order that has them all, else
+  // `preferred` (its missing characters then come from the others one by one).
+  FontFace faceForText(FontFace preferred, std::u32string_view text);
   float lineHeight(FontFace face, int pixelSize);
   float ascender(FontFace face, int pixelSize);
 

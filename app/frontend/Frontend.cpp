@@ -1,6 +1,11 @@
 #include "app/frontend/Frontend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/frontend/WebPage.h"
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +23,7 @@
 #include "app/frontend/Renderer.h"
 #include "app/game/ScriptRunner.h"
 #include "platform/Diagnostics.h"
+#include "platform/NumberText.h"
 #include "platform/World.h"
 
 namespace ff {
@@ -36,8 +42,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 template <class T>
 bool number(std::string_view text, T& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+  return readNumber(text, value);
 }
 
 const char* environment(const char* name) {
@@ -106,7 +111,7 @@ std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run) {
 int runWindowed(const GameOptions& options) {
   WindowedRun run;
   // The default screen of the options is a phone's; the window opens at half of it unless asked.
-  if (options.screenWidth != 1080 || options.screenHeight != 1920) {
+  if (options.screenChosen) {
     run.width = options.screenWidth;
     run.height = options.screenHeight;
   }
@@ -139,8 +144,8 @@ class GameWindow {
 
   // A message when there is no window, no GL context, or no title scene.
   std::optional<std::string> open(const GameOptions& options, const WindowedRun& run, bool wantVsync) {
-    // Making the sounds takes as long as opening the window: do both at once.
-    std::unique_ptr<BackgroundSoundDevice> sound = openSoundDeviceInBackground();
+    // The sound device opens on the frame after the first one; effects are made when first played.
+    std::unique_ptr<DeferredSoundDevice> sound = openSoundDeviceAfterFirstFrame();
     sound_ = sound.get();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -212,7 +217,7 @@ class GameWindow {
   int drawableWidth() const { return drawW_; }
   int drawableHeight() const { return drawH_; }
 
-  // Once a frame: starts the sounds that waited for their clips and reads the window's events; the
+  // Once a frame: opens the sound device on the second, tops up the music, and reads the window's events; the
   // player's pointer and keys reach the game only with `playerInput`. False when the window is closed.
   bool pollEvents(bool playerInput) {
     sound_->update();
@@ -287,7 +292,7 @@ class GameWindow {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<PictureCatalogue> pictures_;
   AdScreen* adScreen_ = nullptr;
-  BackgroundSoundDevice* sound_ = nullptr;  // owned by the game's world
+  DeferredSoundDevice* sound_ = nullptr;  // owned by the game's world
   std::unique_ptr<Game> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<PointerRouter> pointer_;
@@ -304,63 +309,115 @@ void paceFrame(Uint64 start, int rate) {
 
 // For start-up figures: FF_FIRST_FRAME_CLOCK=1 prints the wall clock when the first frame is shown.
 void reportFirstFrame() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM(Module.firstFrameAt = performance.now(););  // the page's start-up figure
+#endif
   if (environment("FF_FIRST_FRAME_CLOCK") == nullptr) return;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   std::fprintf(stderr, "first frame shown at %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
+// The game's frames in the window, one step() at a time, from the title scene on.
+class FrameLoop {
+ public:
+  explicit FrameLoop(const WindowedRun& run) : run_(run) {}
+  std::optional<std::string> open(const GameOptions& options) {
+    last_ = SDL_GetPerformanceCounter();
+    return window_.open(options, run_, run_.frames == 0);
+  }
+  GameWindow& window() { return window_; }
+  int result() const { return result_; }
+  Uint64 frameStart() const { return frameStart_; }
+
+  // Reads the input, steps the game and shows one frame. False when the run is over.
+  bool step() {
+    ++frame_;
+    World& world = window_.world();
+    if (!window_.pollEvents(true)) return false;
+    const int drawW = window_.drawableWidth(), drawH = window_.drawableHeight();
+    for (const auto& tap : run_.taps) {
+      const Vec2 p{tap.x * static_cast<float>(drawW), tap.y * static_cast<float>(drawH)};
+      if (tap.frame == frame_) window_.pointer().press(p);
+      if (tap.frame + 1 == frame_) window_.pointer().release(p);
+    }
+    window_.followWindowSize();
+    frameStart_ = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(frameStart_ - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = frameStart_;
+    if (run_.frames > 0) dt = 1.0 / 30.0;  // the deterministic clock of runs that end by themselves
+    world.step(std::clamp(dt, 0.0, 0.1));
+
+    window_.draw();
+    for (const auto& shot : run_.shots) {
+      if (shot.frame == frame_ && !window_.saveScreenshot(shot.file)) {
+        std::cerr << "fivefloors: cannot write " << shot.file << "\n";
+        result_ = 1;
+      }
+    }
+    window_.show();
+    if (frame_ == 1) reportFirstFrame();
+
+    if (world.device().quitRequested()) return false;
+    return !(run_.frames > 0 && frame_ >= run_.frames);
+  }
+
+ private:
+  WindowedRun run_;
+  GameWindow window_;
+  int frame_ = 0;
+  int result_ = 0;
+  Uint64 last_ = 0, frameStart_ = 0;
+};
+
 }  // namespace
 
 int runWindowed(const GameOptions& options, const WindowedRun& run) {
-  GameWindow window;
-  if (auto error = window.open(options, run, run.frames == 0)) {
+#ifdef __EMSCRIPTEN__
+  // The browser draws the page between frames: the loop is its animation callback, and it outlives
+  // main (which returns to the browser at once).
+  static FrameLoop* loop = nullptr;
+  WindowedRun pageRun = run;
+  webCanvasSize(pageRun.width, pageRun.height);
+  GameOptions pageOptions = options;
+  if (pageOptions.dataDirectory.empty()) pageOptions.dataDirectory = kWebSaveFolder;
+  loop = new FrameLoop(pageRun);
+  if (auto error = loop->open(pageOptions)) {
     std::cerr << "fivefloors: " << *error << "\n";
     return 1;
   }
-  World& world = window.world();
-  int result = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (int frame = 1;; ++frame) {
-    if (!window.pollEvents(true)) break;
-    const int drawW = window.drawableWidth(), drawH = window.drawableHeight();
-    for (const auto& tap : run.taps) {
-      const Vec2 p{tap.x * static_cast<float>(drawW), tap.y * static_cast<float>(drawH)};
-      if (tap.frame == frame) window.pointer().press(p);
-      if (tap.frame + 1 == frame) window.pointer().release(p);
-    }
-    window.followWindowSize();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / frequency;
-    last = now;
-    if (run.frames > 0) dt = 1.0 / 30.0;  // the deterministic clock of runs that end by themselves
-    world.step(std::clamp(dt, 0.0, 0.1));
-
-    window.draw();
-    for (const auto& shot : run.shots) {
-      if (shot.frame == frame && !window.saveScreenshot(shot.file)) {
-        std::cerr << "fivefloors: cannot write " << shot.file << "\n";
-        result = 1;
-      }
-    }
-    window.show();
-    if (frame == 1) reportFirstFrame();
-
-    if (world.device().quitRequested()) break;
-    if (run.frames > 0 && frame >= run.frames) break;
+  startWebPage(loop->window().world());
+  emscripten_set_main_loop(
+      [] {
+        if (!loop->step()) {
+          emscripten_cancel_main_loop();
+          quitWebPage();
+        }
+      },
+      0, false);
+  return 0;
+#else
+  FrameLoop loop(run);
+  if (auto error = loop.open(options)) {
+    std::cerr << "fivefloors: " << *error << "\n";
+    return 1;
+  }
+  GameWindow& window = loop.window();
+  while (loop.step()) {
+    World& world = window.world();
     // A target frame rate caps the loop (the game asks for 30 on Android).
     const int target = world.device().targetFrameRate() > 0 ? world.device().targetFrameRate()
                        : window.vsync()                     ? 0
                                                             : 60;
-    if (run.frames == 0 && target > 0) paceFrame(now, target);
+    if (run.frames == 0 && target > 0) paceFrame(loop.frameStart(), target);
   }
-  return result;
+  return loop.result();
+#endif
 }
 
 int runWindowedScript(const GameOptions& options, std::istream& script, std::ostream& out, bool paced) {
   WindowedRun run;
-  if (options.screenWidth != 1080 || options.screenHeight != 1920) {
+  if (options.screenChosen) {
     run.width = options.screenWidth;
     run.height = options.screenHeight;
   }

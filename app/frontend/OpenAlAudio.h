@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,21 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "app/frontend/MixHeadroom.h"
+#include "app/frontend/MusicStream.h"
 #include "app/frontend/SoundSynth.h"
 #include "platform/AudioBackend.h"
 
 namespace ff {
 
-// The sound device on OpenAL Soft: one buffer per synthesised clip, one source per voice. The audio
+// The sound device on OpenAL Soft, all on the game's thread: an effect's clip is made the first
+// time it plays (a few milliseconds) and kept in a buffer; the music is decoded from its Ogg file a
+// quarter second at a time as it plays, topped up by update(). Every source's gain is the one asked
+// for times the headroom scale (MixHeadroom), so the output never reaches full scale. The audio
 // manager owns all timing; this only starts, adjusts and stops sources.
 class OpenAlAudioBackend final : public AudioBackend {
  public:
-  // Opens the default device (or the named one) and makes every clip of the sound table. nullptr,
-  // with `error` set, when there is no device.
-  static std::unique_ptr<OpenAlAudioBackend> open(std::string* error, const char* deviceName = nullptr);
-  // The device alone, without clips (see addClips).
-  static std::unique_ptr<OpenAlAudioBackend> openDevice(std::string* error, const char* deviceName = nullptr);
-  // Uploads clips; a key already there is replaced.
+  // Opens the default device (or the named one); nothing is made or decoded yet. nullptr, with
+  // `error` set, when there is no device. `soundDirectory` holds the music files.
+  static std::unique_ptr<OpenAlAudioBackend> open(std::string* error, const char* deviceName = nullptr,
+                                                  std::string soundDirectory = defaultSoundDirectory());
+  // Uploads clips ahead of their first use; a key already there is replaced.
   void addClips(const std::vector<std::pair<std::string, SynthesisedClip>>& clips);
   ~OpenAlAudioBackend() override;
 
@@ -35,24 +38,59 @@ class OpenAlAudioBackend final : public AudioBackend {
   void releaseVoice(VoiceId voice) override;
   double clipLength(std::string_view key) const override;
 
+  // Once a frame: tops up the music streams, works the headroom out again as the voices move on, and
+  // starts the voices that waited for the others to be turned down.
+  void update();
+
   std::size_t liveVoiceCount() const { return voices_.size(); }
   std::size_t clipCount() const { return clips_.size(); }
   // The source's gain as OpenAL holds it, or -1 for an unknown voice.
   float voiceGain(VoiceId voice) const;
+  // The factor the headroom puts on every gain now (1 when everything fits).
+  double headroomScale() const { return headroom_.scale(); }
 
  private:
   struct Clip {
     unsigned buffer = 0;
     double seconds = 0.0;
+    int sampleRate = kSynthSampleRate;
+    std::vector<float> blockPeaks;  // the highest |sample| in each block of the headroom's 10 ms
+  };
+  struct Stream {
+    std::unique_ptr<MusicStream> music;
+    std::vector<unsigned> buffers;
+    bool ended = false;
+  };
+  struct Voice {
+    unsigned source = 0;
+    const Clip* clip = nullptr;      // for an effect
+    std::unique_ptr<Stream> stream;  // for music
+    float gain = 0.0f;               // as asked, 0 to 1
+    float pitch = 1.0f;
+    bool loop = false;
+    bool pending = false;  // to start at the next update (see startVoice)
   };
   OpenAlAudioBackend() = default;
+  const Clip* clipFor(std::string_view key);
+  const MusicFile* musicFor(std::string_view key) const;
+  void uploadClip(const std::string& key, const SynthesisedClip& clip);
+  void fillStream(Voice& voice, bool loop);
+  MixHeadroom::Voice headroomOf(const Voice& voice) const;
+  void applyHeadroom();
   void freeVoice(VoiceId voice);
 
   void* device_ = nullptr;
   void* context_ = nullptr;
+  std::string soundDirectory_;
   std::map<std::string, Clip, std::less<>> clips_;
-  std::map<VoiceId, unsigned> voices_;  // voice -> source
+  // Music files by key, read on first use; nullptr when the file could not be read (said once).
+  mutable std::map<std::string, std::shared_ptr<const MusicFile>, std::less<>> music_;
+  std::map<VoiceId, Voice> voices_;
+  MixHeadroom headroom_;
+  double appliedScale_ = 1.0;  // the headroom's scale on the gains now
   VoiceId lastVoice_ = kNoVoice;
+  void (*deferUpdates_)() = nullptr;  // OpenAL Soft's batched updates, where it has them
+  void (*processUpdates_)() = nullptr;
 };
 
 // A device that plays nothing but times every clip as long as its sound would be, so that the game
@@ -61,25 +99,26 @@ std::unique_ptr<SilentAudioBackend> silentDevice();
 
 // The OpenAL device, or, when there is none, the silent device after one line saying so.
 std::unique_ptr<AudioBackend> openSoundDevice();
-// Every clip of the sound table, made on all cores.
-std::vector<std::pair<std::string, SynthesisedClip>> synthesiseAllSounds();
 
-// The sound device opened and its clips made on other threads while the window starts. Nothing waits
-// for them: clip lengths come from the sound table, and a voice started before they are ready waits
-// and begins when they are (checked on every call and by update()). Without a device the game plays
-// silently, saying so once.
-class BackgroundSoundDevice final : public AudioBackend {
+// The window's sound: the device is opened on the frame after the first one is shown (probing the
+// sound servers takes a while, and the first frame should not wait for it), on the game's thread.
+// Voices the game starts before then (the title's music) begin when it opens. Clip lengths are known
+// from the start. Without a device the game plays silently, saying so once.
+class DeferredSoundDevice final : public AudioBackend {
  public:
-  using ClipMaker = std::function<std::vector<std::pair<std::string, SynthesisedClip>>()>;
-  explicit BackgroundSoundDevice(ClipMaker makeClips = synthesiseAllSounds);
-  ~BackgroundSoundDevice() override;
-  BackgroundSoundDevice(const BackgroundSoundDevice&) = delete;
-  BackgroundSoundDevice& operator=(const BackgroundSoundDevice&) = delete;
+  using Opener = std::function<std::unique_ptr<AudioBackend>()>;
+  explicit DeferredSoundDevice(Opener open = openSoundDevice);
+  ~DeferredSoundDevice() override;
+  DeferredSoundDevice(const DeferredSoundDevice&) = delete;
+  DeferredSoundDevice& operator=(const DeferredSoundDevice&) = delete;
 
-  // Once a frame: starts the waiting voices when the clips are ready.
+  // Once a frame, before it is drawn: the second call opens the device; every call after tops up
+  // its music.
   void update();
-  bool clipsReady() { return ready(); }
-  // The OpenAL device once ready, or nullptr (not ready, or playing silently).
+  // Opens the device now (if it is not open), starting the waiting voices.
+  void openNow();
+  bool isOpen() const { return device_ != nullptr; }
+  // The OpenAL device once open, or nullptr (not yet, or playing silently).
   const OpenAlAudioBackend* device() const { return openal_; }
   std::size_t waitingVoiceCount() const {
     return static_cast<std::size_t>(
@@ -102,18 +141,14 @@ class BackgroundSoundDevice final : public AudioBackend {
     bool waiting = false;
     VoiceId device = kNoVoice;
   };
-  bool ready();
-  struct Made {
-    std::unique_ptr<OpenAlAudioBackend> device;
-    std::string error;
-    std::vector<std::pair<std::string, SynthesisedClip>> clips;
-  };
-  std::unique_ptr<AudioBackend> device_;  // once ready
+  Opener open_;
+  int updates_ = 0;
+  std::unique_ptr<AudioBackend> device_;  // once open
   OpenAlAudioBackend* openal_ = nullptr;
-  std::future<Made> made_;
+  std::unique_ptr<SilentAudioBackend> lengths_;  // clip lengths until the device opens
   std::map<VoiceId, Voice> voices_;
   VoiceId lastVoice_ = kNoVoice;
 };
-std::unique_ptr<BackgroundSoundDevice> openSoundDeviceInBackground();
+std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame();
 
 }  // namespace ff

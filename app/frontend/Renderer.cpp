@@ -290,6 +290,7 @@ struct Renderer::Impl {
     const int px = std::clamp(static_cast<int>(std::lround(pixelSize * pixelScale)), 4, kMaxGlyphPixels);
     const float scale = pixelSize / static_cast<float>(px);  // atlas pixels to screen pixels
     const std::u32string codes = decodeUtf8(utf8);
+    face = fonts.faceForText(face, codes);
     std::vector<Line> lines(1);
     std::size_t breakAt = std::u32string::npos;  // last space in the current line
     for (char32_t c : codes) {
@@ -564,18 +565,24 @@ struct Renderer::Impl {
     glUniformMatrix3fv(uNormal, 1, GL_FALSE, &identity[0][0]);
     glUniform1i(uMode, 2);
     for (const TextMesh* label : labels) {
-      const FontFace face = faceForFontName(label->font, false);
-      const Mat4& model = label->gameObject().localToWorld();
+      const FontFace face = fonts.faceForText(faceForFontName(label->font, false), decodeUtf8(label->text()));
+      const Mat4 model = label->labelToWorld();
       data.clear();
       for (const LabelCharacter& ch : labelCharacters(*label)) {
         const AtlasGlyph& g = glyph(face, ch.character, kLabelGlyphPixels);
         if (g.width == 0 || g.advance <= 0) continue;
         Vec3 corners[4];
         for (std::size_t k = 0; k < 4; ++k) corners[k] = Vec3(model * Vec4(ch.corners[k], 1.0f));
-        // The engine's cell spans the advance across and 0.2 em below to 0.8 em above the baseline.
+        // The engine's cell spans its advance across and 0.2 em below to 0.8 em above the baseline. The
+        // glyph keeps its own shape, centred in the cell: stretched to the cell a narrow letter would look
+        // bolder than its neighbours.
         const float em = kLabelGlyphPixels;
-        const float fx0 = static_cast<float>(g.left) / g.advance,
-                    fx1 = static_cast<float>(g.left + g.width) / g.advance;
+        const float cell =
+            glm::length(corners[3] - corners[0]) / std::max(glm::length(corners[1] - corners[0]), 1e-6f);
+        const float across = em * std::max(cell, 1e-3f);  // the cell's width in glyph pixels
+        const float inset = (across - g.advance) * 0.5f;
+        const float fx0 = (inset + static_cast<float>(g.left)) / across,
+                    fx1 = (inset + static_cast<float>(g.left + g.width)) / across;
         const float fy0 = static_cast<float>(g.top - g.height) / em + 0.2f,
                     fy1 = static_cast<float>(g.top) / em + 0.2f;
         const Vec3 p00 = bilerp(corners, fx0, fy0), p10 = bilerp(corners, fx1, fy0),
@@ -689,7 +696,7 @@ struct Renderer::Impl {
     if (ads.bannerShowing(BannerPosition::Bottom)) strip(0);
     if (const auto card = ads.fullScreenCard()) {
       fill({0, 0, screen.x, screen.y}, Color{0.05f, 0.05f, 0.08f, 0.92f});
-      const Rect r{screen.x * 0.08f, screen.y * 0.3f, screen.x * 0.84f, screen.y * 0.4f};
+      const Rect r{0, 0, screen.x, screen.y};  // a real ad covers the whole screen
       fill(r, Color{0.97f, 0.97f, 0.99f, 1.0f});
       const bool rewarded = card->format == AdFormat::Rewarded;
       text(japanese ? "広告" : "Advertisement", {r.x, r.y + r.height * 0.62f, r.width, r.height * 0.3f},

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/NumberText.h"
 #include "platform/TextMesh.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -67,8 +68,7 @@ std::pair<std::string_view, std::string_view> splitLast(std::string_view rest) {
 
 double number(std::string_view text, const char* what) {
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value))
+  if (!readNumber(text, value) || !std::isfinite(value))
     throw ScriptError(std::string("expected ") + what + ", got " + quoted(text));
   return value;
 }

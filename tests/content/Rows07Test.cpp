@@ -181,6 +181,25 @@ TEST_F(Rows07Test, PlaysRowsSevenToTwentyOneByTaps) {
   EXPECT_TRUE(w.save().item_Battery1);
   w.tap("TabletOff");
   EXPECT_TRUE(w.save().O2Hint);
+  {
+    // The tablet shows whole and face-on: its screen's corners lie clear of the front wall's top edge
+    // and inside the view, and each dial is big enough to follow its needle round.
+    const GameObject& screen = named("TabletOnScreen");
+    const GameObject& front = named("Push4BoxFront");
+    const float wallTop = onScreen("CameraPush4Box", front.transformPoint({0, 0.5f, -0.5f})).y;
+    for (const Vec3 corner : {Vec3{-0.5f, 0.5f, -0.5f}, Vec3{0.5f, 0.5f, -0.5f}, Vec3{-0.5f, 0.5f, 0.5f},
+                              Vec3{0.5f, 0.5f, 0.5f}}) {
+      const Vec2 p = onScreen("CameraPush4Box", screen.transformPoint(corner));
+      EXPECT_GT(p.y, wallTop + 10.0f) << "a corner of the tablet behind the box's front wall";
+      EXPECT_TRUE(p.x > 0.0f && p.x < 1080.0f && p.y < kBannerBottom);
+    }
+    const Vec3 toViewer = glm::normalize(named("CameraPush4Box").position() - screen.position());
+    EXPECT_GT(glm::dot(screen.rotation() * Vec3{0, 1, 0}, toViewer), std::cos(glm::radians(20.0f)));
+    const GameObject& dial = named("TabletPointer1Dial");
+    const float across = glm::length(onScreen("CameraPush4Box", dial.transformPoint({0.5f, 0, 0})) -
+                                     onScreen("CameraPush4Box", dial.transformPoint({-0.5f, 0, 0})));
+    EXPECT_GT(across, 80.0f);
+  }
   back(2);
 
   // Row 12 Rotation and row 13 Choushin: the big clock at the east wall.
@@ -296,6 +315,36 @@ const std::initializer_list<const char*> kAfterRow21 = {
     "C_Battery1",  "O2Hint",        "C_Rotation",    "C_Choushin",    "C_SetChoushin",
     "C_Order2",    "C_Battery2",    "C_SetBattery1", "C_SetBattery2", "C_BlackLightOn",
     "C_Calendar",  "C_SetCalendar", "C_NumberF",     "C_FlashDrive",  "C_SetFlashDrive"};
+
+// The lamp corner's targets are where they are drawn: a tap on the drawn lamp base or on the drawn hook,
+// at the point the screen shows it, does what a tap on that thing should; in the lamp's own close-up the
+// battery case drawn on the base takes the tap, not the base.
+TEST_F(Rows07Test, TheLampCornersTargetsTakeTapsWhereTheyAreDrawn) {
+  start({"C_Trowel", "C_Soil", "C_BlueKey", "C_BLock", "C_Pencil", "C_Push", "C_Scissors", "C_Push4",
+         "C_Battery1", "C_Rotation", "C_Choushin", "C_SetChoushin", "C_Order2", "C_Battery2"});
+  open("2F");
+  turn("LeftButton");
+  open("LampWallZoom");
+  ASSERT_TRUE(showing("CameraLampWall"));
+  auto tapDrawn = [&](const char* camera, const char* drawn) {
+    w.tapAt(onScreen(camera, named(drawn).position()));
+    w.seconds(openSettle);
+  };
+  tapDrawn("CameraLampWall", "LampBase");
+  EXPECT_TRUE(showing("CameraLampCorner")) << "the drawn base opens the lamp corner";
+  back();
+  tapDrawn("CameraLampWall", "CalendarHook");
+  EXPECT_TRUE(showing("CameraLampCorner")) << "the drawn hook opens the lamp corner";
+  w.tap("LampHead");
+  w.seconds(openSettle);
+  const GameObject& deep = *named("SetCalendar").find("Camera");
+  ASSERT_TRUE(deep.activeInHierarchy());
+  const auto p = deep.getComponent<Camera>()->worldToScreenPoint(named("BatteryCaseLid").position());
+  ASSERT_TRUE(p.has_value());
+  const GameObject* hit = w->eventSystem().worldObjectAt({p->x, p->y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "BatteryCase");
+}
 
 TEST_F(Rows07Test, ARestartShowsTheRoomAsThePlayerLeftIt) {
   start(kAfterRow21);

@@ -74,7 +74,7 @@ class CloseUpFixture {
       controller[part] = std::string("GearWall/") + part;
     objects.push_back(zoomCamera);
     objects.push_back(sceneObject("GearWall", json::array(), gearWall));
-    objects.push_back(sceneObject("ItemList", {controller}));
+    objects.push_back(sceneObject("ItemList", json::array({controller})));
     json circle = sceneObject("bLCircle");
     circle["layer"] = 2;
     objects.push_back(circle);

@@ -30,12 +30,13 @@ class ElevatorScene {
 
   json scene() const {
     json objects = json::array();
-    objects.push_back(sceneObject("Canvas", {{{"type", "Canvas"}}}, {uiButton("BackButton", {20, 880})}));
-    objects.push_back(sceneObject("DontDestroyCanvas",
-                                  {{{"type", "Canvas"}, {"sortOrder", 10}}, {{"type", "Fade"}}},
-                                  {sceneObject("FadePanel", {{{"type", "RectTransform"}, {"stretch", true}},
-                                                             {{"type", "Image"}, {"raycastTarget", false}},
-                                                             {{"type", "CanvasGroup"}, {"alpha", 0}}})}));
+    objects.push_back(
+        sceneObject("Canvas", {{{"type", "Canvas"}}}, json::array({uiButton("BackButton", {20, 880})})));
+    objects.push_back(
+        sceneObject("DontDestroyCanvas", {{{"type", "Canvas"}, {"sortOrder", 10}}, {{"type", "Fade"}}},
+                    json::array({sceneObject("FadePanel", {{{"type", "RectTransform"}, {"stretch", true}},
+                                                           {{"type", "Image"}, {"raycastTarget", false}},
+                                                           {{"type", "CanvasGroup"}, {"alpha", 0}}})})));
 
     json car = json::array();
     car.push_back(at(sceneObject("MainCamera", {{{"type", "Camera"}, {"layers", {0, 8}}}}), {0, 1.5f, 0}));
@@ -68,7 +69,7 @@ class ElevatorScene {
     car.push_back(hidden(sceneObject("CaptionJa")));
     objects.push_back(sceneObject("Car", json::array(), car));
 
-    objects.push_back(sceneObject("WallF5Window", json::array(), {sceneObject("Window")}));
+    objects.push_back(sceneObject("WallF5Window", json::array(), json::array({sceneObject("Window")})));
     objects.push_back(sceneObject("Floor4", json::array(), {sceneObject("doorL4F"), sceneObject("doorR4F")}));
     objects.push_back(sceneObject("Floor5", json::array(), {sceneObject("doorL5F"), sceneObject("doorR5F")}));
     objects.push_back(hidden(sceneObject("ElvSpace")));

@@ -53,6 +53,18 @@ TEST(Fonts, JapaneseFontNamesPickTheJapaneseFace) {
   EXPECT_EQ(faceForFontName("LiberationSans SDF", false), FontFace::Latin);
 }
 
+// A text keeps one face: letters of one word never mix weights or designs, unless no face has them all.
+TEST(Fonts, AWholeTextIsDrawnInTheOneFaceThatHasAllItsLetters) {
+  Fonts fonts;
+  if (findFontFile(FontFace::Japanese).empty() || findFontFile(FontFace::Latin).empty())
+    GTEST_SKIP() << "the Debian font packages are not installed";
+  EXPECT_EQ(fonts.faceForText(FontFace::LatinBold, U"Continue"), FontFace::LatinBold);
+  EXPECT_EQ(fonts.faceForText(FontFace::Latin, U"Reward in 3 s"), FontFace::Latin);
+  EXPECT_EQ(fonts.faceForText(FontFace::Latin, U"エレベーター 4F"), FontFace::Japanese);
+  EXPECT_EQ(fonts.faceForText(FontFace::Japanese, U"Next"), FontFace::Japanese);
+  EXPECT_EQ(fonts.faceForText(FontFace::Latin, U"\U0010FFFD"), FontFace::Latin) << "nobody has it";
+}
+
 TEST(Fonts, KanaComeFromTheJapaneseFaceEvenInALatinLabel) {
   Fonts fonts;
   if (findFontFile(FontFace::Japanese).empty() || findFontFile(FontFace::Latin).empty())

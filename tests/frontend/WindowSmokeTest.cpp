@@ -89,6 +89,11 @@ TEST_F(WindowSmokeTest, TheSmokeSceneShowsWhatItShouldAndTheGameOpensOnItsTitle)
   const Picture lowTitle = run(false, "FF_FRAMES=5 FF_QUALITY=0", "", "title-low.png");
   ASSERT_EQ(lowTitle.width, 540);
   EXPECT_NE(lowTitle.rgba, title.rgba);
+
+  // --screen sizes the window as it sizes the headless screen, the phone's own size included.
+  const Picture phone = run(false, "FF_FRAMES=2", "--screen 1080x1920", "phone.png");
+  EXPECT_EQ(phone.width, 1080);
+  EXPECT_EQ(phone.height, 1920);
 }
 
 }  // namespace

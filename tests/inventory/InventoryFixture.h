@@ -93,14 +93,16 @@ class InventoryFixture {
 
     // The close-up and its own canvas with its back button, which only exists while the close-up is open.
     json back2 = uiButton("ItemZoomBack", {800, 800});
-    back2["components"][2]["onClick"] = {{{"target", "ItemZoomCamera"}, {"call", "ItemZoomCamera.Back2"}}};
+    back2["components"][2]["onClick"] =
+        json::array({{{"target", "ItemZoomCamera"}, {"call", "ItemZoomCamera.Back2"}}});
     json zoom = object("ItemZoomCamera",
                        {{{"type", "Camera"}, {"depth", 2}},
                         {{"type", "ItemZoomCamera"}, {"itemZoomCamera", "ItemZoomCamera"}}},
-                       {object("ItemZoomCanvas", {{{"type", "Canvas"}, {"sortOrder", 5}}}, {back2})});
+                       json::array({object("ItemZoomCanvas", {{{"type", "Canvas"}, {"sortOrder", 5}}},
+                                           json::array({back2}))}));
     zoom["active"] = false;
     zoom["position"] = {7, 7, 7};  // the scene's own place, which the slot positions replace
-    objects.push_back(object("ItemCameraParent", json::array(), {zoom}));
+    objects.push_back(object("ItemCameraParent", json::array(), json::array({zoom})));
 
     for (const auto& name : kBarModels) objects.push_back(object(name));
     for (int k = 0; k < 5; ++k) {
@@ -125,11 +127,11 @@ class InventoryFixture {
     json bLock = withPart(object("BLock"));
     bLock["layer"] = 2;
     bLock["children"][0]["layer"] = 2;
-    objects.push_back(object("BLockBox", {{{"type", "BoxCollider"}}}, {bLock}));
+    objects.push_back(object("BLockBox", {{{"type", "BoxCollider"}}}, json::array({bLock})));
     objects.push_back(object("Vase", {{{"type", "BoxCollider"}}}));
     objects.push_back(
         object("Sponge", json::array(),
-               {withPart(object("WhiteKey", {{{"type", "BoxCollider"}, {"enabled", false}}}))}));
+               json::array({withPart(object("WhiteKey", {{{"type", "BoxCollider"}, {"enabled", false}}}))})));
     objects.push_back(object("HoleCollider", {{{"type", "MeshCollider"}, {"enabled", false}}}));
     for (const char* name : {"bLCircle", "microwaveWornKey"}) {
       json o = object(name);
@@ -153,7 +155,7 @@ class InventoryFixture {
       for (const char* name : {"BLock", "Vase", "Sponge", "WhiteKey", "HoleCollider"})
         controller[name] = name;
     }
-    objects.push_back(object("ItemList", {controller}));
+    objects.push_back(object("ItemList", json::array({controller})));
     return {{"objects", objects}};
   }
 

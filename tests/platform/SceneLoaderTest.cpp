@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/TextMesh.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -95,6 +96,21 @@ TEST_F(SceneLoaderTest, BindingsCallOperationsWithTheirArgument) {
   EXPECT_EQ(w->find("Elevator")->getComponent<Lift>()->floor, 3);
 }
 
+// A label with a Japanese text shows it, in the Japanese font, on a Japanese system only.
+TEST_F(SceneLoaderTest, ALabelsJapaneseTextShowsOnAJapaneseSystem) {
+  const char* scene = R"j({"objects": [{"name": "Sign", "components": [
+    {"type": "TextMesh", "text": "OPEN", "ja": {"text": "開"}}]}]})j";
+  for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
+    test::TestWorld world;
+    world->device().setSystemLanguage(language);
+    world.loadText(scene);
+    const auto* label = world->find("Sign")->getComponent<TextMesh>();
+    const bool japanese = language == SystemLanguage::Japanese;
+    EXPECT_EQ(label->text(), japanese ? "開" : "OPEN");
+    EXPECT_EQ(label->font, japanese ? "IPAGothic" : "");
+  }
+}
+
 TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
   struct Case {
     const char* json;
@@ -118,6 +134,8 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
       {R"j({"objects": [{"name": "A", "components": [{"type": "TapTarget", "onClick": [{"call": "Lift.Reset"}]}]}]})j",
        {"has no Lift"}},
       {R"j({"objects": [{"name": "A", "layer": 40}]})j", {"layer"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "TextMesh", "text": "OPEN", "ja": "x"}]}]})j",
+       {"\"A\"", "TextMesh.ja"}},
       {R"j({"objects": [{"name": "A", "colour": 1}]})j", {"colour"}},
       {R"j({"objects": [{"name": "A"}, {"name": "A"}, {"name": "C", "components": [{"type": "Lift", "panel": "A"}]}]})j",
        {"not unique"}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/TextMesh.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -68,6 +69,55 @@ TEST(TransformTest, ChildLookupByNameAndPath) {
   EXPECT_EQ(door.find("Camera/Lens")->name(), "Lens");
   EXPECT_EQ(door.find("camera"), nullptr) << "names compare exactly";
   EXPECT_EQ(w->findPath("door/Camera/Lens"), door.find("Camera/Lens"));
+}
+
+// Text on a board or sign keeps the shape of its glyphs however the parents are scaled: the glyph quads
+// in the world keep the proportions they were laid out with, at the height the label's up axis gives.
+TEST(LabelFrameTest, GlyphsKeepTheirShapeUnderUnevenlyScaledParents) {
+  struct Case {
+    const char* what;
+    Vec3 parentScale;
+    Vec3 labelRotation;
+    Vec3 labelScale;
+    float expectedHeightScale;
+  };
+  const Case cases[] = {
+      {"a thin board with a label turned to face sideways",
+       {0.02f, 0.5f, 0.6f},
+       {0, 270, 0},
+       {50, 2, 1.667f},
+       1.0f},
+      {"an unevenly scaled plate, label unscaled", {0.7f, 0.5f, 0.05f}, {0, 0, 0}, {1, 1, 1}, 0.5f},
+      {"a uniformly scaled thing", {2, 2, 2}, {0, 90, 0}, {1, 1, 1}, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestWorld w;
+    GameObject& parent = w->createObject("Board");
+    parent.setLocalPosition({1, 2, 3});
+    parent.setLocalScale(c.parentScale);
+    GameObject& labelObject = w->createObject("Text", &parent);
+    labelObject.setLocalEulerAngles(c.labelRotation);
+    labelObject.setLocalScale(c.labelScale);
+    auto& label = labelObject.addComponent<TextMesh>();
+    label.setText("Staff only");
+    label.setFontSize(0.05f);
+    label.forceMeshUpdate();
+    const Mat4 frame = label.labelToWorld();
+    const auto& v = label.vertices();
+    for (const TextCharacter& ch : label.characters()) {
+      if (!ch.isVisible) continue;
+      const auto k = static_cast<std::size_t>(ch.vertexIndex);
+      const auto at = [&](std::size_t i) { return Vec3(frame * Vec4(v[k + i], 1.0f)); };
+      const float localWidth = glm::length(v[k + 3] - v[k]), localHeight = glm::length(v[k + 1] - v[k]);
+      const float width = glm::length(at(3) - at(0)), height = glm::length(at(1) - at(0));
+      EXPECT_NEAR(height, localHeight * c.expectedHeightScale, 1e-4f);
+      EXPECT_NEAR(width / height, localWidth / localHeight, 1e-3f);
+      // Across and up stay square to each other and the label keeps its world orientation.
+      EXPECT_NEAR(glm::dot(at(3) - at(0), at(1) - at(0)), 0.0f, 1e-5f);
+      expectNear(glm::normalize(at(3) - at(0)), labelObject.rotation() * Vec3{1, 0, 0});
+    }
+  }
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ inline json lockObjects(const LockCase& c, const json& panelOverrides = json::ob
   panel["type"] = c.panelClass;
   for (auto& [k, v] : panelOverrides.items()) panel[k] = v;
   return json::array({tapPart("Dial", 0, "Dial", std::string(c.dialClass) + "." + c.op, components),
-                      object("Panel", {panel}), object("Slider"), object("Hand")});
+                      object("Panel", json::array({panel})), object("Slider"), object("Hand")});
 }
 
 }  // namespace ff::locktest

@@ -209,7 +209,8 @@ TEST_F(DialRewardTest, ALidOpensOnceOnATapAfterTheSolveAndOnlyTheFiveColourBoxSh
         {{"type", "ButtonDown"}, {"button", "Panel"}, {"x", 0}, {"y", -0.1}, {"z", 0}});
     json lid = tapPart("Lid", 0, "Panel", std::string(c.panelClass) + ".Open");
     lid["position"] = {0, 0, 0};
-    objects.push_back(object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", {lid}}}));
+    objects.push_back(
+        object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", json::array({lid})}}));
     load(objects);
 
     w().tap("Lid");

@@ -62,9 +62,11 @@ json boxObjects(const BoxCase& b, json answer) {
   json objects = json::array();
   for (int i = 0; i < 2; ++i) {
     const std::string name = "B" + std::to_string(i);
-    const json button = {{"type", b.buttonClass}, {"button", name + "/Cap"}, {"Collider", name},
-                         {"x", kPressed.x},       {"y", kPressed.y},         {"z", kPressed.z},
-                         {"Ly", kLatched.y},      {"Panel", "Box"},          {"subCamera", "CloseUpShowing"}};
+    const json button = {
+        {"type", b.buttonClass},   {"button", name + "/Cap"}, {"Collider", name},
+        {"x", kPressed.x},         {"y", kPressed.y},         {"z", kPressed.z},
+        {"Ly", kLatched.y},        {"Panel", "Box"},          {"subCamera", "CloseUpShowing"},
+        {"lit", name + "/Cap/Lit"}};
     const std::string call = std::string(b.buttonClass) + ".";
     objects.push_back(object(name,
                              {{{"type", "BoxCollider"}, {"size", {0.8, 0.8, 0.8}}},
@@ -73,7 +75,10 @@ json boxObjects(const BoxCase& b, json answer) {
                                {"onPointerDown", {{{"call", call + "Down"}}}},
                                {"onPointerUp", {{{"call", call + "Up"}}}}}},
                              {{"position", {2 * i - 1, 0, 5}},
-                              {"children", {{{"name", "Cap"}, {"position", {kRest.x, kRest.y, kRest.z}}}}}}));
+                              {"children",
+                               {{{"name", "Cap"},
+                                 {"position", {kRest.x, kRest.y, kRest.z}},
+                                 {"children", {{{"name", "Lit"}}}}}}}}));
   }
   objects.push_back(object("Box", {{{"type", b.panelClass},
                                     {"correctAnswer", std::move(answer)},
@@ -83,7 +88,8 @@ json boxObjects(const BoxCase& b, json answer) {
                                    {{"type", "ButtonDown"}, {"button", "Box"}, {"y", -0.1}}}));
   json lid = tapPart("Lid", 0, "Box", std::string(b.panelClass) + ".Open");
   lid["position"] = {0, 0, 0};
-  objects.push_back(object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", {lid}}}));
+  objects.push_back(
+      object("Hinge", json::array(), {{"position", {0, 1.5, 6}}, {"children", json::array({lid})}}));
   return objects;
 }
 
@@ -113,14 +119,17 @@ TEST_F(PushButtonPanelTest, ALatchingButtonDipsLatchesAndSpringsBackOnItsSecondP
     load(boxObjects(b, {true, true}));
     press("B0");
     EXPECT_EQ(cap("B0"), kPressed);
+    EXPECT_FALSE(find("B0/Cap/Lit").activeSelf()) << "a released button is not lit";
     release("B0");
     EXPECT_EQ(cap("B0"), kLatched);
     EXPECT_TRUE(latch("B0").push);
+    EXPECT_TRUE(find("B0/Cap/Lit").activeSelf()) << "a latched button lights";
     press("B0");
     EXPECT_EQ(cap("B0"), kPressed);
     release("B0");
     EXPECT_EQ(cap("B0"), kRest);
     EXPECT_FALSE(latch("B0").push);
+    EXPECT_FALSE(find("B0/Cap/Lit").activeSelf());
     EXPECT_EQ(played(sound::PButton), 2u);
     EXPECT_FALSE(w().save().*b.flagMember);
   }

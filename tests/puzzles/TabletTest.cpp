@@ -19,8 +19,11 @@ class TabletTest : public DeviceSceneTest {
   void loadTablet(bool active = true) {
     load(scene({hubObjects(),
                 std::string(R"({"name": "Tablet", "active": )") + (active ? "true" : "false") +
-                    R"(, "components": [{"type": "Tablet", "obj": ["Tablet/P0", "Tablet/P1", "Tablet/P2"]}],
-                    "children": [{"name": "P0"}, {"name": "P1"}, {"name": "P2"}]})"}));
+                    R"(, "components": [{"type": "Tablet", "obj": ["Tablet/P0", "Tablet/P1", "Tablet/P2"],
+                    "arc": ["Tablet/A0", "Tablet/A1", "Tablet/A2"]}],
+                    "children": [{"name": "P0"}, {"name": "P1"}, {"name": "P2"},
+                    {"name": "A0", "active": false}, {"name": "A1", "active": false},
+                    {"name": "A2", "active": false}]})"}));
   }
   // Steps the clock at `frameRate` for `seconds`, noting when each new turn starts.
   std::vector<double> turnStarts(double seconds, double frameRate) {
@@ -60,6 +63,8 @@ TEST_F(TabletTest, EveryTurnStartsOnTimeCycleAfterCycle) {
   }
 }
 
+// The turn arrow round each dial shows while its piece turns, drawn as it is for a right turn and
+// mirrored for a left one, and goes when the turn ends.
 TEST_F(TabletTest, EachGroupTurnsAllThreePiecesAFullTurnTheSameWay) {
   loadTablet();
   const double shown = w->time();
@@ -76,10 +81,19 @@ TEST_F(TabletTest, EachGroupTurnsAllThreePiecesAFullTurnTheSameWay) {
         else
           EXPECT_TRUE(z > 185.0f && z < 355.0f);
       }
+      for (const char* arc : {"Tablet/A0", "Tablet/A1", "Tablet/A2"}) {
+        EXPECT_TRUE(object(arc).activeSelf()) << arc;
+        EXPECT_EQ(object(arc).localScale().x, static_cast<float>(kGroupDirections[group])) << arc;
+      }
       while (w->time() < groupStart + 1.28) w.frames(1);
       for (const char* piece : {"Tablet/P0", "Tablet/P1", "Tablet/P2"}) {
         const float z = object(piece).localEulerAngles().z;
         EXPECT_TRUE(z < 0.05f || z > 359.95f) << piece << " back at rest after its full turn: " << z;
+      }
+      // In the pause at the end of the cycle no arrow shows (a new turn shows its own at once).
+      if (group == 5) {
+        for (const char* arc : {"Tablet/A0", "Tablet/A1", "Tablet/A2"})
+          EXPECT_FALSE(object(arc).activeSelf()) << arc << " after the turn";
       }
     }
   }

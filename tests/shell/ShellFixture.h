@@ -34,6 +34,7 @@ inline const char* kTitleSceneJson = R"({"objects": [
    "components": [{"type": "Canvas"},
                   {"type": "TitleButton", "NGCanvas": "Canvas/NGCanvas", "High": "Canvas/High", "Low": "Canvas/Low",
                    "HtPCanvas": "Canvas/HtPCanvas", "HtP": "Canvas/HtPCanvas/HtP",
+                   "HtPPageLabel": "Canvas/HtPCanvas/PageLabel", "HtPNextText": "Next", "HtPCloseText": "Close",
                    "HtPen": ["htp1en", "htp2en", "htp3en"], "HtPja": ["htp1ja", "htp2ja", "htp3ja"],
                    "ButtonText": ["Canvas/Continue/Label", "Canvas/NewGame/Label"], "JapaneseFont": "NotoSansJP"}],
    "children": [
@@ -61,7 +62,8 @@ inline const char* kTitleSceneJson = R"({"objects": [
                                       {"type": "Button", "onClick": [{"target": "Canvas", "call": "TitleButton.NoButton"}]}]}]},
      {"name": "HtPCanvas", "active": false, "components": [{"type": "RectTransform", "stretch": true}],
       "children": [{"name": "HtP", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"},
-                                                  {"type": "Button", "onClick": [{"target": "Canvas", "call": "TitleButton.ChangeHtP"}]}]}]}
+                                                  {"type": "Button", "onClick": [{"target": "Canvas", "call": "TitleButton.ChangeHtP"}]}]},
+                   {"name": "PageLabel", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Next"}]}]}
    ]}
 ]})";
 

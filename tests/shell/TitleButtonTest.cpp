@@ -129,9 +129,12 @@ TEST(TitleButtonPerDeviceTest, TheGuideShowsThreePagesInTheSystemLanguageThenClo
     fresh.frames(1);
     fresh.press("HowToPlay");
     const Image& page = *fresh->find("HtP")->getComponent<Image>();
+    const Text& label = *fresh->find("PageLabel")->getComponent<Text>();
     for (const char* expected : row.pages) {
       EXPECT_TRUE(fresh->find("HtPCanvas")->activeSelf());
       EXPECT_EQ(page.picture, expected);
+      // The page button says what it does: it closes the guide on the last page.
+      EXPECT_EQ(label.text, expected == row.pages[2] ? "Close" : "Next");
       fresh.press("HtP");
     }
     EXPECT_FALSE(fresh->find("HtPCanvas")->activeSelf()) << "closed by the third press";

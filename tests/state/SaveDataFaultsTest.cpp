@@ -244,6 +244,24 @@ TEST_F(SaveDataTest, FailedBackupDoesNotStopTheSave) {
   EXPECT_EQ(file(kPath), record.toJson());
 }
 
+// The web page copies the save folder into the browser's storage from this hook: it must run after
+// every save that reached the disk, with the new file already there, and not after a failed one.
+TEST_F(SaveDataTest, SavedHookRunsOnceTheFileIsOnTheDisk) {
+  std::vector<std::string> copied;
+  SaveData::setSavedHook([&] { copied.push_back(file(kPath)); });
+  SaveData& record = SaveData::Instance();
+  record.C_Towel = true;
+  record.Save();
+  const std::string first = record.toJson();
+  disk.setReadOnly(true);
+  record.C_Paint = true;
+  stderrOf([&] { record.Save(); });
+  disk.setReadOnly(false);
+  record.Save();
+  SaveData::setSavedHook({});
+  EXPECT_EQ(copied, (std::vector<std::string>{first, record.toJson()}));
+}
+
 TEST_F(SaveDataTest, DataDirectoryThatCannotBeCreated) {
   disk.put("/data", "a file where the directory should be");
   SaveData& record = SaveData::Instance();

@@ -41,6 +41,7 @@ MELODY_Z = BUTTONS_Z + 0.27  # the melody button's, on the left
 BUTTONS_CAMERA = [EAST - 2.6, 1.72, BUTTONS_Z]
 READER_Z = 2.2
 LIT = color(1.0, 0.85, 0.35)
+LIT_GREEN = color(0.3, 1.0, 0.4)
 
 
 def close_up(path, pos, rot, fov=60.0, comps=(), children=()):
@@ -116,12 +117,13 @@ def melody_button():
 
 
 def melody_captions():
-    y = 2.62
+    # Over the melody button's side of the panel, left of the middle: clear of the Menu button.
+    y, z = 2.62, BUTTONS_Z + 0.16
     return [
-        label("MelodyCaption", "C D E G F E D C", [EAST - 0.1, y, BUTTONS_Z], 0.1, color(0.9, 0.2, 0.5), FACING_WEST,
+        label("MelodyCaption", "C D E G F E D C", [EAST - 0.1, y, z], 0.11, color(0.9, 0.2, 0.5), FACING_WEST,
               layer=HIDDEN_LAYER),
-        obj("MelodyCaptionJa", pos=[EAST - 0.1, y, BUTTONS_Z], rot=FACING_WEST, layer=HIDDEN_LAYER,
-            comps=[label3d("ドレミソファミレド", 0.1, color(0.9, 0.2, 0.5), font="IPAGothic")]),
+        obj("MelodyCaptionJa", pos=[EAST - 0.1, y, z], rot=FACING_WEST, layer=HIDDEN_LAYER,
+            comps=[label3d("ドレミソファミレド", 0.11, color(0.9, 0.2, 0.5), font="IPAGothic")]),
     ]
 
 
@@ -164,10 +166,14 @@ def card_reader():
     plate = zoom_target("CardReaderBox", [EAST + 0.02, 1.5, READER_Z], [0.1, 1.0, 1.0], color(0.55, 0.57, 0.6),
                         camera_path)
     sign = label("CardReaderSign", "CARD", [EAST - 0.1, 1.85, READER_Z], 0.09, BLACK, FACING_WEST)
+    # The doors open behind the player's back while this close-up shows: the reader's face says so.
+    doors_cue = obj("CardReaderDoorsCue", pos=[EAST - 0.17, 1.47, READER_Z], rot=FACING_WEST, comps=[
+        behaviour("SolvedLamp", flag="C_SetKeyCard", lit=PANEL + "/CardReaderDoorsCue/CardReaderDoorsText")],
+        children=[obj("CardReaderDoorsText", active=False, comps=[label3d("DOORS OPEN", 0.05, LIT_GREEN)])])
     cam = close_up(camera_path, [EAST - 1.3, 1.5, READER_Z], LOOK_EAST, comps=[
         behaviour("OnEnableCollider", OnOn=[PANEL + "/CardReader"]),
     ])
-    return [plate, reader, sign, cam]
+    return [plate, reader, sign, doors_cue, cam]
 
 
 def key_card_shelf():
@@ -236,9 +242,16 @@ def notice_board():
 def hint_arrow():
     """Points at the control panel from the use of the key card until the first push-button box is
     solved; the hub shows it, the room view hides it while the player is in the room."""
-    return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[behaviour("Arrow", y=2.75)],
-               children=[obj("PHintArrowHead", rot=[180, 0, 0], scale=[0.25, 0.3, 0.25],
-                             comps=[mesh("cylinder", RED)])])
+    # A flat red arrow facing into the car, pointing down at the lit board; it goes once the board is
+    # solved (the board's row is done).
+    # The shaft comes down to the tip at the bottom; the two arms of the head rise from the tip.
+    shape = parts(("box", [0, 0.065, 0], [0.04, 0.37, 0.07]),
+                  ("box", [0, -0.043, 0.064], [0.04, 0.2, 0.07], [40, 0, 0]),
+                  ("box", [0, -0.043, -0.064], [0.04, 0.2, 0.07], [-40, 0, 0]))
+    return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[
+        behaviour("Arrow", y=2.75),
+        behaviour("SolvedLamp", flag="C_Push25", unlit="Elevator/ElevatorCar/PHintArrow/PHintArrowHead")],
+        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[mesh(shape, RED)])])
 
 
 def elevator_behaviour(room_refs):

@@ -142,7 +142,8 @@ def iron_box():
         behaviour("BoxFormCPanel2", correctAnswer=[a for (_, _, a) in IRON_BOX_DIALS],
                   colorDials=[BOX + "/" + n for (n, _, _) in IRON_BOX_DIALS],
                   subcamera=BOX_CAMERA, lidTransform=BOX + "/IronBoxLid"),
-    ], children=[body] + dials + shapes + [lid, towel])
+    ], children=[body] + dials + shapes + [lid, towel,
+                 solved_lamp(BOX + "/IronBoxLamp", [0.44, 0.06, front_z - 0.03], "C_Color2", 0.07)])
 
 
 def iron_box_corner():

@@ -44,9 +44,11 @@ PAPER = color(0.97, 0.96, 0.9)
 INK = color(0.1, 0.1, 0.12)
 UV = color(0.62, 0.3, 1.0)
 UV_GLOW = color(0.62, 0.3, 1.0, 0.35)
+UV_INK = color(0.32, 0.02, 0.55)
 IRON = color(0.42, 0.44, 0.47)
 IRON_DARK = color(0.3, 0.31, 0.33)
 BRASS = color(0.8, 0.65, 0.3)
+BATTERY = color(0.2, 0.7, 0.3)  # the batteries are green, in the world and in the bar
 DIAL_RED = color(0.9, 0.15, 0.15)
 DIAL_GREEN = color(0.15, 0.7, 0.25)
 DIAL_BLUE = color(0.2, 0.35, 0.95)
@@ -196,6 +198,14 @@ def blue_chest():
     ])
 
 
+LATCHED_LIT = color(0.2, 0.95, 0.35)
+
+
+def lit_cap(name, size):
+    """A latching button's cap lit green over its own, shown while the button is latched down."""
+    return part(name, [0, 0, 0], size, LATCHED_LIT, shape="cylinder") | {"active": False}
+
+
 def push_button(k, number):
     """A latching button on the push box's lid, in the lid's space."""
     col, row = k % 3, k // 3
@@ -203,11 +213,12 @@ def push_button(k, number):
     path = PUSH_BOX + "/PushBoxLid/PushButton%d" % number
     return obj("PushButton%d" % number, pos=[x, 0.05, z], comps=[
         box_collider(size=[0.24, 0.14, 0.24]),
-        behaviour("BoxFormPButton", button=path, Collider=path, x=x, y=0.01, z=z, Ly=0.03, Panel=PUSH_BOX,
-                  subCamera=PUSH_CAMERA),
+        behaviour("BoxFormPButton", button=path, Collider=path, x=x, y=0.01, z=z, Ly=0.015, Panel=PUSH_BOX,
+                  subCamera=PUSH_CAMERA, lit=path + "/PushButton%dLit" % number),
         tap(down=[call(None, "BoxFormPButton.Down")], up=[call(None, "BoxFormPButton.Up")]),
     ], children=[
         part("PushButton%dCap" % number, [0, 0, 0], [0.2, 0.03, 0.2], RED, shape="cylinder"),
+        lit_cap("PushButton%dLit" % number, [0.21, 0.032, 0.21]),
         text_label("PushButton%dLabel" % number, str(number), [0, 0.035, 0.02], 0.12, WHITE, rot=LYING_FACE_UP),
     ])
 
@@ -366,7 +377,8 @@ def number_box():
                   subcamera=NUMBER_CAMERA, lidTransform=NUMBER_BOX + "/NumberBoxLid"),
     ], children=[iron_box_body("NumberBox", color(0.3, 0.35, 0.5), color(0.2, 0.22, 0.3)),
                  body_collider("NumberBoxBody", NUMBER_CAMERA, [1.06, 0.56, 1.16], [0, 0.28, -0.59])] + dials
-               + [lid, tray, drive])
+               + [lid, tray, drive,
+                  solved_lamp(NUMBER_BOX + "/NumberBoxLamp", [0, 0.45, front_z - 0.03], "C_NumberF", 0.08)])
 
 
 def push4_button(k):
@@ -377,35 +389,67 @@ def push4_button(k):
     path = PUSH4_BOX + "/Push4BoxLid/" + name
     return obj(name, pos=[x, 0.06, z], comps=[
         box_collider(size=[0.26, 0.22, 0.26]),
-        behaviour("BoxFormPButton4", button=path, Collider=path, x=x, y=0.02, z=z, Ly=0.04, Panel=PUSH4_BOX,
-                  subCamera=PUSH4_CAMERA),
+        behaviour("BoxFormPButton4", button=path, Collider=path, x=x, y=0.02, z=z, Ly=0.025, Panel=PUSH4_BOX,
+                  subCamera=PUSH4_CAMERA, lit=path + "/" + name + "Lit"),
         tap(down=[call(None, "BoxFormPButton4.Down")], up=[call(None, "BoxFormPButton4.Up")]),
-    ], children=[part(name + "Cap", [0, 0, 0], [0.22, 0.04, 0.22], YELLOW, shape="cylinder")])
+    ], children=[part(name + "Cap", [0, 0, 0], [0.22, 0.04, 0.22], YELLOW, shape="cylinder"),
+                 lit_cap(name + "Lit", [0.23, 0.042, 0.23])])
+
+
+TABLET_DIAL = 0.16      # a dial's diameter, in box space
+TABLET_ARC = 0.1        # the radius of the turn arrow round it
+
+
+def turn_arrow(name):
+    """An arc over the top of a dial with its head at the right: the way a right (clockwise) turn goes.
+    In the pointer's space x points to the viewer's left and y up, so angles grow clockwise."""
+    pieces = []
+    for k in range(7):
+        a = math.radians(25 + 20 * k)
+        pieces.append(("box", [TABLET_ARC * math.cos(a), TABLET_ARC * math.sin(a), 0], [0.036, 0.011, 0.004],
+                       [0, 0, math.degrees(a) + 90]))
+    head = math.radians(155)
+    tip = [TABLET_ARC * math.cos(head), TABLET_ARC * math.sin(head)]
+    tangent = math.degrees(head) + 90
+    for side in (-1, 1):
+        pieces.append(("box", [tip[0], tip[1], 0], [0.04, 0.012, 0.004], [0, 0, tangent + 180 + side * 35]))
+    return obj(name, pos=[0, 0, 0.012], active=False, comps=[mesh(parts(*pieces), YELLOW)])
 
 
 def tablet():
-    """Lies in the second push box; a tap switches it on, and its three pointers turn together six times
-    over and over: clockwise (the right arrow), twice, then anticlockwise twice, then once each way."""
+    """Stands leaning on the back of the second push box, its screen to the close-up; a tap switches it
+    on, and its three pointers turn together six times over and over: clockwise (the right arrow),
+    twice, then anticlockwise twice, then once each way. Each pointer is a flat needle on a dial facing
+    the viewer, and an arrow round the dial shows the way while it turns."""
     unit = PUSH4_BOX + "/TabletUnit"
     switch = behaviour("SwitchObject", subCamera=PUSH4_CAMERA, A=unit + "/TabletOff", B=unit + "/TabletOn")
     pieces = []
     for i in range(3):
-        # Each pointer turns about its own z axis, which points up out of the screen towards the viewer.
-        pieces.append(obj("TabletPointer%d" % i, pos=[-0.13 + 0.13 * i, 0.03, 0], rot=[-90, 0, 0], children=[
+        # Each pointer turns about its own z axis, which points out of the screen towards the viewer;
+        # its y axis points up the screen, where the needle rests.
+        pieces.append(obj("TabletPointer%d" % i, pos=[-0.19 + 0.19 * i, 0.01, 0.01], rot=[-90, 180, 0], children=[
+            part("TabletPointer%dDial" % i, [0, 0, 0.002], [TABLET_DIAL, 0.004, TABLET_DIAL], WHITE, rot=[90, 0, 0],
+                 shape="cylinder"),
+            part("TabletPointer%dTop" % i, [0, TABLET_DIAL / 2 - 0.012, 0.005], [0.012, 0.012, 0.002], DARK),
             obj("TabletPointer%dSpin" % i, children=[
-                part("TabletPointer%dDisc" % i, [0, 0, 0.004], [0.1, 0.1, 0.004], WHITE, rot=[90, 0, 0], shape="cylinder"),
-                part("TabletPointer%dNeedle" % i, [0, 0.03, -0.002], [0.015, 0.06, 0.004], RED),
-            ])]))
-    return obj("TabletUnit", pos=[0.22, -0.52, -0.22], comps=[switch], children=[
-        part("TabletBody", [0, 0, 0], [0.46, 0.04, 0.32], BLACK),
-        obj("TabletOff", pos=[0, 0.025, 0], comps=[box_collider(size=[0.42, 0.06, 0.3]),
-                                                   tap(call(unit, "SwitchObject.AtoB"))],
-            children=[part("TabletOffScreen", [0, 0, 0], [0.42, 0.01, 0.28], color(0.12, 0.12, 0.16)),
-                      text_label("TabletOffLabel", "TAP", [0, 0.008, 0.02], 0.06, GREY, rot=LYING_FACE_UP)]),
-        obj("TabletOn", pos=[0, 0.025, 0], active=False,
+                part("TabletPointer%dNeedle" % i, [0, 0.03, 0.008], [0.018, 0.076, 0.003], RED),
+                part("TabletPointer%dHub" % i, [0, 0, 0.009], [0.022, 0.003, 0.022], BLACK, rot=[90, 0, 0],
+                     shape="cylinder"),
+            ]),
+            turn_arrow("TabletPointer%dArc" % i),
+        ]))
+    return obj("TabletUnit", pos=[0.15, -0.26, -0.02], rot=[-45, 0, 0], comps=[switch], children=[
+        part("TabletBody", [0, 0, 0], [0.62, 0.03, 0.44], BLACK),
+        part("TabletStand", [0, -0.03, -0.2], [0.6, 0.05, 0.06], DARK),
+        obj("TabletOff", pos=[0, 0.02, 0], comps=[box_collider(size=[0.6, 0.06, 0.42]),
+                                                  tap(call(unit, "SwitchObject.AtoB"))],
+            children=[part("TabletOffScreen", [0, 0, 0], [0.58, 0.01, 0.4], color(0.12, 0.12, 0.16)),
+                      text_label("TabletOffLabel", "TAP", [0, 0.008, 0.03], 0.09, GREY, rot=LYING_FACE_UP)]),
+        obj("TabletOn", pos=[0, 0.02, 0], active=False,
             comps=[behaviour("Tablet", obj=[unit + "/TabletOn/TabletPointer%d/TabletPointer%dSpin" % (i, i)
-                                            for i in range(3)])],
-            children=[part("TabletOnScreen", [0, 0, 0], [0.42, 0.01, 0.28], color(0.2, 0.45, 0.7))] + pieces),
+                                            for i in range(3)],
+                             arc=[unit + "/TabletOn/TabletPointer%d/TabletPointer%dArc" % (i, i) for i in range(3)])],
+            children=[part("TabletOnScreen", [0, 0, 0], [0.58, 0.01, 0.4], color(0.2, 0.45, 0.7))] + pieces),
     ])
 
 
@@ -424,8 +468,8 @@ def push4_box():
         box_collider(size=[1.02, 0.04, 0.82]), tap(call(PUSH4_BOX, "BoxFormPPanel4.Open"))],
         children=[part("Push4BoxLidPlate", [0, 0, 0], [1.02, 0.04, 0.82], color(0.85, 0.75, 0.2))]
         + [push4_button(k) for k in range(6)])
-    battery = obj("Battery1", pos=[-0.22, -0.46, -0.2], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
-        part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], color(0.15, 0.15, 0.15), rot=[0, 0, 90], shape="cylinder"),
+    battery = obj("Battery1", pos=[-0.32, -0.46, 0.0], comps=[box_collider(size=[0.34, 0.2, 0.3])], children=[
+        part("Battery1Body", [0, 0, 0], [0.1, 0.12, 0.1], BATTERY, rot=[0, 0, 90], shape="cylinder"),
         part("Battery1Cap", [0.13, 0, 0], [0.04, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("Push4Box", pos=[2.25, DESK_TOP + 0.55 * SMALL_BOX, 13.85], scale=[SMALL_BOX] * 3, comps=[
         behaviour("BoxFormPPanel4", correctAnswer=PUSH4_ANSWER,
@@ -450,7 +494,7 @@ def desk_corner():
         level2("CameraLaptop", DESK, DESK_CAMERA, [0.8, 1.55, 12.75], look_at([0.8, 1.55, 12.75], [0.8, 0.98, 13.75])),
         level2("CameraNumberBox", DESK, DESK_CAMERA, [1.55, 1.6, 12.75], look_at([1.55, 1.6, 12.75], [1.55, 1.0, 13.75]),
                comps=[behaviour("OnEnableCollider", OnOff=[NUMBER_BOX + "/NumberBoxBody"])]),
-        level2("CameraPush4Box", DESK, DESK_CAMERA, [2.25, 2.05, 12.85], look_at([2.25, 2.05, 12.85], [2.25, 1.0, 13.8]),
+        level2("CameraPush4Box", DESK, DESK_CAMERA, [2.25, 1.85, 12.95], look_at([2.25, 1.85, 12.95], [2.25, 1.0, 13.75]),
                comps=[behaviour("OnEnableCollider", OnOff=[PUSH4_BOX + "/Push4BoxBody"])]),
     ])
 
@@ -543,26 +587,27 @@ DAYS = 30
 FIRST_WEEKDAY = 2  # the 1st falls in the third column
 
 
+CAL = 1.25  # the month page's scale: its days read at 24 pixels and more in the lamp corner's close-up
+
+
 def calendar_page(prefix, rot_face, outward):
     """A month page in a wall's plane; `outward(right, up, out)` places a point as the viewer sees it."""
-    pieces = [part(prefix + "Page", outward(0, 0, 0), [0.5, 0.66, 0.01], PAPER, rot=rot_face[1]),
-              text_label(prefix + "Month", MONTH, outward(0, 0.22, 0.02), 0.07, RED, rot=rot_face[0])]
+    pieces = [part(prefix + "Page", outward(0, 0, 0), [CAL * 0.5, CAL * 0.66, 0.01], PAPER, rot=rot_face[1]),
+              text_label(prefix + "Month", MONTH, outward(0, CAL * 0.22, 0.02), CAL * 0.07, RED, rot=rot_face[0])]
     for day in range(1, DAYS + 1):
-        cell = FIRST_WEEKDAY + day - 1
-        col, row = cell % 7, cell // 7
-        pieces.append(text_label(prefix + "Day%d" % day, str(day),
-                                 outward(-0.195 + 0.065 * col, 0.12 - 0.075 * row - 0.015, 0.02), 0.04, INK,
-                                 rot=rot_face[0]))
+        right, up = day_spot(day)
+        pieces.append(text_label(prefix + "Day%d" % day, str(day), outward(right, up - CAL * 0.015, 0.02),
+                                 CAL * 0.04, INK, rot=rot_face[0]))
     return pieces
 
 
 def day_spot(day):
     cell = FIRST_WEEKDAY + day - 1
-    return -0.195 + 0.065 * (cell % 7), 0.12 - 0.075 * (cell // 7)
+    return CAL * (-0.195 + 0.065 * (cell % 7)), CAL * (0.12 - 0.075 * (cell // 7))
 
 
 def tied_calendar():
-    centre = [4.14, 1.7, CALENDAR_Z]
+    centre = [4.14, 1.86, CALENDAR_Z]
 
     def east(right, up, out):
         return [centre[0] - out - 0.01, centre[1] + up, centre[2] - right]
@@ -571,21 +616,21 @@ def tied_calendar():
     rel = [[p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]] for p in (o["position"] for o in page)]
     for o, r in zip(page, rel):
         o["position"] = r
-    return obj("Calendar", pos=centre, comps=[box_collider(size=[0.06, 0.7, 0.54])], children=page + [
-        part("CalendarString", [0, 0.42, 0], [0.01, 0.2, 0.01], color(0.9, 0.9, 0.85)),
+    return obj("Calendar", pos=centre, comps=[box_collider(size=[0.06, CAL * 0.7, CAL * 0.54])], children=page + [
+        part("CalendarString", [0, CAL * 0.33 + 0.1, 0], [0.01, 0.2, 0.01], color(0.9, 0.9, 0.85)),
     ])
 
 
 def calendar_corner():
-    cam = [2.24, 1.5, CALENDAR_Z]
-    note = [4.16, 1.12, CALENDAR_Z]
+    cam = [2.67, 1.36, CALENDAR_Z]
+    note = [4.16, 1.31, CALENDAR_Z]
     return group("CalendarCorner", [
-        part("CalendarNail", [4.15, 2.25, CALENDAR_Z], [0.04, 0.04, 0.04], METAL, shape="sphere"),
+        part("CalendarNail", [4.15, 2.47, CALENDAR_Z], [0.04, 0.04, 0.04], METAL, shape="sphere"),
         tied_calendar(),
-        part("PrimeNote", note, [0.01, 0.22, 0.44], color(1.0, 0.95, 0.5)),
-        text_label("PrimeNoteLine1", "The box opens", [note[0] - 0.01, note[1] + 0.04, note[2]], 0.045, INK,
+        part("PrimeNote", note, [0.01, 0.26, 0.66], color(1.0, 0.95, 0.5)),
+        text_label("PrimeNoteLine1", "The box opens", [note[0] - 0.01, note[1] + 0.035, note[2]], 0.065, INK,
                    rot=FACING_EAST_VIEWER),
-        text_label("PrimeNoteLine2", "for PRIMES only", [note[0] - 0.01, note[1] - 0.05, note[2]], 0.045, RED,
+        text_label("PrimeNoteLine2", "for PRIMES only", [note[0] - 0.01, note[1] - 0.085, note[2]], 0.065, RED,
                    rot=FACING_EAST_VIEWER),
         room_spot("CalendarZoom", CALENDAR_CAMERA, [2.05, 1.7, 10.03], [0.05, 1.0, 0.85]),
         level1("CameraCalendar", CALENDAR, cam, [0, LOOK_EAST, 0], spot=CALENDAR + "/CalendarZoom"),
@@ -623,7 +668,8 @@ def o2_clock():
                       text_label("O2RightArrowLabel", ">", [0, -0.05, -0.02], 0.16, WHITE)]),
     ]
     hands = obj("O2ClockHands", pos=[0, 0, -0.05], children=[
-        part("O2LongHand", [0, 0.17, 0], [0.04, 0.34, 0.01], BLACK)])
+        # Its tip stops short of the "12".
+        part("O2LongHand", [0, 0.135, 0], [0.04, 0.27, 0.01], BLACK)])
     return obj("O2Clock", comps=[box_collider(size=[0.96, 0.96, 0.1])], children=o2_clock_face("O2Clock") + [
         part("O2HourHand", [0.06, 0.06, -0.04], [0.05, 0.2, 0.01], BLACK, rot=[0, 0, -45]),
         part("O2ClockPin", [0, 0, -0.06], [0.05, 0.02, 0.05], BRASS, rot=[90, 0, 0], shape="cylinder"),
@@ -637,7 +683,7 @@ def o2_clock_open():
         obj("O2Clock1DoorFace", pos=[0.48, 0, 0], children=o2_clock_face("O2Clock1Door") + [
             part("O2Clock1LongHand", [0, 0.17, -0.05], [0.04, 0.34, 0.01], BLACK)])])
     battery = obj("Battery2", pos=[0, -0.05, 0.02], comps=[box_collider(size=[0.4, 0.3, 0.12])], children=[
-        part("Battery2Body", [0, 0, 0], [0.12, 0.13, 0.12], color(0.15, 0.15, 0.15), rot=[0, 0, 90], shape="cylinder"),
+        part("Battery2Body", [0, 0, 0], [0.12, 0.13, 0.12], BATTERY, rot=[0, 0, 90], shape="cylinder"),
         part("Battery2Cap", [0.15, 0, 0], [0.05, 0.06, 0.06], METAL, rot=[0, 0, 90], shape="cylinder")])
     return obj("O2Clock1", active=False, children=[
         part("O2Clock1Hollow", [0, 0, 0.05], [0.86, 0.86, 0.04], color(0.2, 0.15, 0.1)),
@@ -688,10 +734,11 @@ def bl_circle():
     for order, day in enumerate(NUMBER_ANSWER, start=1):
         right, up = day_spot(day)
         # A violet disc behind the day's number (between the page and the print).
-        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.011), [0.058, 0.004, 0.058], UV,
+        marks.append(part("BLCircleRing%d" % order, at(right, up, 0.011), [CAL * 0.058, 0.004, CAL * 0.058], UV,
                           rot=[0, 0, 90], shape="cylinder"))
-        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.03, up + 0.025, 0.02), 0.03, UV,
-                                rot=FACING_WEST_VIEWER))
+        # The order, in deep violet on the white page beside the ring: strong against the paper.
+        marks.append(text_label("BLCircleOrder%d" % order, str(order), at(right + 0.05, up + 0.02, 0.02), 0.052,
+                                UV_INK, rot=FACING_WEST_VIEWER))
     return hidden(group("BLCircle", marks))
 
 
@@ -710,17 +757,30 @@ def black_light_device():
             box_collider(size=[0.3, 0.5, 0.3], center=[0.05, -0.15, 0.05]),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom")),
         ], children=[part("LampHeadShade", [0, 0, 0], [0.22, 0.12, 0.16], color(0.3, 0.2, 0.45))]),
+        # The base looks closer as the head does; in the lamp's own close-up it is off, and the battery
+        # case and the switch on it take the taps.
+        obj("LampBaseTap", pos=[0, 0.08, 0], comps=[
+            box_collider(size=[0.34, 0.17, 0.36]),
+            tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom"))]),
         # The glow: the bulb lit violet and a faint beam up towards the hook.
         hidden(group("BlackLight", [
             part("BlackLightBulb", [-0.06, 0.53, -0.12], [0.09, 0.09, 0.09], UV, shape="sphere"),
-            part("BlackLightBeam", [-0.09, 0.68, -0.24], [0.06, 0.13, 0.06], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
+            # Short, so that it never lies over the calendar's days.
+            part("BlackLightBeam", [-0.08, 0.62, -0.17], [0.05, 0.07, 0.05], UV_GLOW, rot=[-42, 0, 0], shape="cylinder"),
         ])),
+        # Seen in the lamp's own close-up, where the bulb is out of view: a violet pilot light that glows
+        # once the black light is on.
+        obj("BlackLightPilot", pos=[0.12, 0.2, 0.0], comps=[
+            mesh("sphere", DARK), behaviour("SolvedLamp", flag="C_BlackLightOn", lit=LAMP_DEVICE + "/BlackLightPilot/BlackLightPilotLit")],
+            scale=[0.05, 0.05, 0.05], children=[obj("BlackLightPilotLit", active=False, children=[
+                obj("BlackLightPilotBulb", scale=[1.1, 1.1, 1.1], comps=[mesh("sphere", UV)]),
+                obj("BlackLightPilotGlow", scale=[2.4, 2.4, 2.4], comps=[mesh("sphere", UV_GLOW)])])]),
         obj("BatteryCase", pos=[0.04, 0.09, 0.0], comps=[box_collider(size=[0.2, 0.12, 0.24])], children=[
             part("BatteryCaseLid", [0, 0, 0], [0.18, 0.06, 0.22], color(0.78, 0.78, 0.72)),
             text_label("BatteryCaseMark", "+ -", [0, 0.032, 0.03], 0.05, INK, rot=[90, 270, 0]),
-            hidden(part("SetBattery1", [0.0, 0.04, -0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
+            hidden(part("SetBattery1", [0.0, 0.04, -0.05], [0.06, 0.08, 0.06], BATTERY,
                         rot=[0, 0, 90], shape="cylinder")),
-            hidden(part("SetBattery2", [0.0, 0.04, 0.05], [0.06, 0.08, 0.06], color(0.15, 0.15, 0.15),
+            hidden(part("SetBattery2", [0.0, 0.04, 0.05], [0.06, 0.08, 0.06], BATTERY,
                         rot=[0, 0, 90], shape="cylinder")),
         ]),
         obj("LampSwitch", pos=[0.12, 0.12, 0.11], children=[
@@ -734,18 +794,20 @@ def black_light_device():
 
 def lamp_corner():
     wall_cam = [-2.1, 1.4, 9.2]
-    cam = [-2.68, 1.62, 9.2]
+    cam = [-2.95, 1.62, 9.12]
     deep = [-3.3, 1.4, 9.38]
     deep_target = [LAMP_POS[0] + 0.06, LAMP_POS[1] + 0.08, LAMP_POS[2]]
     # From the wall's close-up the hook opens the lamp corner; there it takes the calendar and, once it
     # hangs there, looks at the lamp.
-    hook = obj("SetCalendar", pos=HOOK_POS, comps=[box_collider(size=[0.08, 0.72, 0.56]),
+    # The hook's collider covers the drawn hook as well as the page that hangs from it.
+    hook = obj("SetCalendar", pos=HOOK_POS, comps=[box_collider(size=[0.08, 0.84, 0.56], center=[0, 0.08, 0]),
                                                    tap(call(LAMP_CAMERA, "SubCamera2.Zoom"))],
                children=placed_calendar() + [
                    obj("Camera", pos=[deep[0] - HOOK_POS[0], deep[1] - HOOK_POS[1], deep[2] - HOOK_POS[2]],
                        rot=aim(deep, deep_target, 10),
                        comps=[camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
-                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA)]),
+                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA),
+                              behaviour("OnEnableCollider", OnOff=[LAMP_DEVICE + "/LampBaseTap"])]),
                ])
     return group("LampCorner", [
         part("LampShelf", [-3.98, 0.95, 9.2], [0.45, 0.04, 0.8], WOOD),

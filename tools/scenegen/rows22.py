@@ -247,8 +247,12 @@ def microwave():
     black_key = obj("BlackKey", pos=[-0.2, 0.05, -0.1], rot=[0, -20, 0], comps=[
         key_parts(KEY_BLACK), box_collider(size=[0.26, 0.12, 0.16], center=[0, 0.04, 0])])
     # Row 34's ice and the worn key it leaves behind, shown by the microwave's run.
-    ice = solid("MicrowaveIce", "box", [-0.08, 0.11, -0.02], [0.14, 0.14, 0.14], color(0.75, 0.9, 1.0, 0.8),
-                layer=HIDDEN_LAYER)
+    # The ice with the worn key frozen in it: the key's parts first, so that they show through the ice.
+    worn = color(0.55, 0.45, 0.3)
+    ice = obj("MicrowaveIce", pos=[-0.08, 0.11, -0.02], layer=HIDDEN_LAYER, comps=[mesh(parts(
+        ("cylinder", [-0.035, 0, 0], [0.05, 0.008, 0.05]), ("box", [0.02, 0, 0], [0.08, 0.015, 0.018]),
+        ("box", [0.05, 0, 0.014], [0.015, 0.015, 0.015]), ("box", [0, 0, 0], [0.14, 0.14, 0.14])),
+        materials=[{"color": worn}] * 3 + [{"color": color(0.75, 0.9, 1.0, 0.45)}])])
     worn_key = obj("WornKey", pos=[-0.05, 0.05, -0.1], layer=HIDDEN_LAYER, comps=[
         key_parts(color(0.55, 0.45, 0.3)), box_collider(size=[0.26, 0.12, 0.16], center=[0, 0.04, 0])])
     return obj("MicrowaveUnit", pos=[0, COUNTER_TOP, 0], children=[shell, door, cavity, black_key, ice, worn_key])
@@ -448,6 +452,8 @@ CABINET_FRONT = -0.35
 # The marimba's keys from left to right, each with the operation its note plays.
 MARIMBA_KEYS = [("C", "Key0", 0.44), ("D", "Key1", 0.4), ("E", "Key2", 0.36), ("F", "Key3", 0.32),
                 ("G", "Key4", 0.28)]
+# The keys' names on a Japanese system, as the melody caption there names the notes.
+SOLFEGE = {"C": "ド", "D": "レ", "E": "ミ", "F": "ファ", "G": "ソ"}
 # The picture puzzle further on: its corners in the order they are tapped, numbered on the card.
 ORDER_CARD_CORNERS = {"LL": "1", "LR": "2  5", "UR": "3  6", "UL": "4"}
 
@@ -483,7 +489,9 @@ def marimba():
             shaped([piece("box", [0, 0, 0], [0.16, length, 0.03])], [ROSEWOOD]),
             box_collider(size=[0.17, length, 0.05]),
             tap(call(MARIMBA, "BoxFormOPanel." + operation)),
-        ], children=[label("MarimbaKey%sLabel" % note, note, [0, -length / 2 - 0.06, -0.02], 0.07)]))
+        # Its name on its own face near the top, clear of the buttons at the bottom of the screen.
+        ], children=[obj("MarimbaKey%sLabel" % note, pos=[0, length / 2 - 0.09, -0.02],
+                         comps=[label3d(note, 0.07, WHITE, ja=SOLFEGE[note])])]))
     return hidden(obj("Marimba", pos=[0, SHELF_Y, -0.2], comps=[
         behaviour("BoxFormOPanel", subCamera=LETTERS_CAMERA, picture=ORDER_CARD),
     ], children=[
@@ -494,17 +502,18 @@ def marimba():
 
 
 def order_card():
-    """Shown once the marimba is solved: a square whose corners carry the order of the picture puzzle."""
-    half = 0.2
-    corners = {"LL": (-half, -half), "LR": (half, -half), "UR": (half, half), "UL": (-half, half)}
-    marks = [label("OrderCard" + corner, text, [x * 1.15, y * 1.15 - 0.02, -0.02], 0.05, RED)
+    """Shown once the marimba is solved, standing in front of the cabinet's top: a frame whose corners carry
+    the order of the picture puzzle, big enough to read from the cabinet's close-up."""
+    hx, hy = 0.26, 0.17
+    corners = {"LL": (-hx, -hy), "LR": (hx, -hy), "UR": (hx, hy), "UL": (-hx, hy)}
+    marks = [label("OrderCard" + corner, text, [x * 1.25, y * 1.25 - 0.035, -0.02], 0.09, RED)
              for corner, text in ORDER_CARD_CORNERS.items() for (x, y) in [corners[corner]]]
-    return hidden(obj("OrderCard", pos=[0, 2.2, -0.1], children=[
-        solid("OrderCardBoard", "box", [0, 0, 0], [0.62, 0.58, 0.01], IVORY),
-        solid("OrderCardFrameTop", "box", [0, half, -0.01], [2 * half, 0.01, 0.005], BLACK),
-        solid("OrderCardFrameBottom", "box", [0, -half, -0.01], [2 * half, 0.01, 0.005], BLACK),
-        solid("OrderCardFrameLeft", "box", [-half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
-        solid("OrderCardFrameRight", "box", [half, 0, -0.01], [0.01, 2 * half, 0.005], BLACK),
+    return hidden(obj("OrderCard", pos=[0, 1.88, -0.42], children=[
+        solid("OrderCardBoard", "box", [0, 0, 0], [0.92, 0.64, 0.01], IVORY),
+        solid("OrderCardFrameTop", "box", [0, hy, -0.01], [2 * hx, 0.012, 0.005], BLACK),
+        solid("OrderCardFrameBottom", "box", [0, -hy, -0.01], [2 * hx, 0.012, 0.005], BLACK),
+        solid("OrderCardFrameLeft", "box", [-hx, 0, -0.01], [0.012, 2 * hy, 0.005], BLACK),
+        solid("OrderCardFrameRight", "box", [hx, 0, -0.01], [0.012, 2 * hy, 0.005], BLACK),
     ] + marks))
 
 
@@ -519,7 +528,7 @@ def cabinet():
         letter_lock(), marimba(), order_card(),
         zoom_spot("F3CabinetSpot", CABINET_CAMERA, [0, 1.25, -0.02], [1.45, 2.5, 0.76]),
         deeper_spot("F3ShelfSpot", LETTERS_CAMERA, [0, SHELF_Y, front + 0.02], [1.3, 0.6, 0.1]),
-        close_up(CABINET_CAMERA, [0, 1.35, front - 2.5], 0, [CABINET_SPOT], [SHELF_SPOT]),
+        close_up(CABINET_CAMERA, [0, 1.55, front - 1.9], 0, [CABINET_SPOT], [SHELF_SPOT]),
         deeper_close_up(LETTERS_CAMERA, CABINET_CAMERA, [0, SHELF_Y, front - 1.6], 0, [CABINET_SPOT]),
     ])
 

@@ -51,7 +51,8 @@ HUB = "GameHub"
 PAPER = color(0.96, 0.94, 0.88)
 CARDBOARD = color(0.72, 0.55, 0.35)
 TAPE = color(0.85, 0.78, 0.55)
-ICE = color(0.75, 0.9, 1.0, 0.85)
+ICE = color(0.75, 0.9, 1.0, 0.45)  # clear enough to show the key frozen inside
+WORN_KEY = color(0.55, 0.45, 0.3)
 COOLER = color(0.2, 0.45, 0.75)
 LOCKER = color(0.45, 0.5, 0.55)
 IRON = color(0.42, 0.44, 0.47)
@@ -148,7 +149,7 @@ POSTER_ZOOM = PUSH9_CORNER + "/Push9PosterSpot"
 POSTER_CAMERA = PUSH9_CORNER + "/CameraPush9Poster"
 PUSH9_ORIGIN = [3.55, 1.25, 9.6]  # the middle of the box's top; the box stands on the table (top 0.8)
 PUSH9_YAW = 270  # the box's front (+z in its space) faces west, towards "roomE"; its +x is the viewer's left
-BUTTON_UP, BUTTON_DOWN, BUTTON_LATCHED = 0.02, -0.005, 0.008
+BUTTON_UP, BUTTON_DOWN, BUTTON_LATCHED = 0.02, -0.005, 0.0
 
 
 def push9_button(index):
@@ -159,9 +160,11 @@ def push9_button(index):
     return obj(name, pos=[x, BUTTON_UP, z], comps=[
         mesh("box", color(0.9, 0.9, 0.92)), box_collider(),
         behaviour("BoxFormPButton9", button=path, Collider=path, x=x, y=BUTTON_DOWN, z=z, Ly=BUTTON_LATCHED,
-                  Panel=PUSH9_BOX, subCamera=PUSH9_CAMERA),
+                  Panel=PUSH9_BOX, subCamera=PUSH9_CAMERA, lit=path + "/" + name + "Lit"),
         tap(down=[call(None, "BoxFormPButton9.Down")], up=[call(None, "BoxFormPButton9.Up")]),
-    ], scale=[0.13, 0.03, 0.13])
+    ], scale=[0.13, 0.03, 0.13], children=[
+        # Lit green while latched down.
+        obj(name + "Lit", scale=[1.04, 1.1, 1.04], active=False, comps=[mesh("box", color(0.2, 0.95, 0.35))])])
 
 
 def push9_box():
@@ -298,8 +301,14 @@ def ice_box():
         obj("IceBoxLidOpen", active=False, children=[
             prop("IceBoxLidOpenPlate", [0, 0.27, 0.27], [0.84, 0.54, 0.04], WHITE, collider=False)]),
     ])
+    # The worn key frozen in the ice: drawn first, so that it shows through the clear ice around it.
+    frozen_key = obj("IceKey", children=[
+        solid("IceKeyBow", "cylinder", [-0.07, 0, 0], [0.07, 0.015, 0.07], WORN_KEY),
+        solid("IceKeyBlade", "box", [0.035, 0, 0], [0.14, 0.015, 0.025], WORN_KEY),
+        solid("IceKeyBit", "box", [0.09, 0, 0.022], [0.025, 0.015, 0.025], WORN_KEY)])
     ice = obj("Ice", pos=[0, 0.93, 0], comps=[box_collider(size=[0.3, 0.14, 0.25], enabled=False)], children=[
-        solid("IceCube%d" % i, "box", [x, 0, 0], [0.12, 0.12, 0.12], ICE) for i, x in enumerate([-0.07, 0.07])])
+        frozen_key] + [solid("IceCube%d" % i, "box", [x, 0, 0], [0.12, 0.12, 0.12], ICE)
+                       for i, x in enumerate([-0.07, 0.07])])
     dials = [ice_dial(i) for i in range(4)]
     return obj("IceBox", pos=ICE_ORIGIN, rot=[0, WEST_FACING_YAW, 0], comps=[
         behaviour("BoxFormNPanel2", correctAnswer=N2_ANSWER, numberDials=[ICE_BOX + "/" + d["name"] for d in dials],
@@ -540,6 +549,8 @@ def wall_hole():
             behaviour("ZoomCameraObj", subcamera=HOLE_CAMERA), tap(call(None, "ZoomCameraObj.Zoom"))]),
         group("PositionClue", cells),
         obj("GearSlot", pos=[0.22, 1.0, 4.45], children=[
+            # The peg in the back of the hole that the gear sits on.
+            solid("GearSlotPeg", "cylinder", [0, 0, -0.01], [0.05, 0.08, 0.05], DARK, rot=[90, 0, 0]),
             gear,
             obj("GearLid", pos=[0, 0, -0.08], children=[prop("GearLidPlate", [0, 0, 0], [0.32, 0.26, 0.02], METAL,
                                                              collider=False)]),
@@ -639,7 +650,8 @@ def color_lock():
         behaviour("BoxFormCPanel", correctAnswer=COLOR_ANSWER, colorDials=[COLOR_LOCK + "/" + d["name"] for d in dials],
                   subcamera=COLOR_LOCK_CAMERA, lidTransform=COLOR_LOCK + "/ColorLockFlap"),
         behaviour("ButtonDown", button=COLOR_LOCK + "/ColorLockFlap", x=0, y=0.13, z=-0.03),
-    ], children=[prop("ColorLockPlate", [0, 0.02, 0], [0.6, 0.26, 0.02], DARK, collider=False), flap] + dials)
+    ], children=[prop("ColorLockPlate", [0, 0.02, 0], [0.6, 0.26, 0.02], DARK, collider=False), flap] + dials
+        + [solved_lamp(COLOR_LOCK + "/ColorLockLamp", [0.25, -0.07, -0.03], "C_Color", 0.05)])
 
 
 def locker_left():
@@ -657,7 +669,8 @@ def locker_left():
     key = obj("KeyIZ", pos=[0, 1.0, 0.0], comps=[box_collider(size=[0.25, 0.12, 0.1])], children=[
         solid("KeyIZBow", "cylinder", [-0.07, 0, 0], [0.08, 0.02, 0.08], BRASS, rot=[90, 0, 0]),
         solid("KeyIZBlade", "box", [0.04, 0, 0], [0.14, 0.025, 0.01], BRASS),
-        obj("KeyIZTag", pos=[-0.07, -0.1, -0.02], comps=[label3d("IZ", 0.07, BLACK)]),
+        # Beside the blade, above the shelf.
+        obj("KeyIZTag", pos=[0.17, -0.02, -0.02], comps=[label3d("IZ", 0.07, BLACK)]),
     ])
     return obj("LockerL", pos=LOCKER_ORIGIN, rot=[0, WEST_FACING_YAW, 0], children=[
         prop("LockerLBack", [0, 0.9, 0.23], [0.8, 1.8, 0.04], LOCKER, collider=False),

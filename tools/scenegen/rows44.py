@@ -225,7 +225,9 @@ def picture():
         behaviour("Order6", subCamera=PICTURE_CAMERA, redKey=PICTURE_WALL + "/RedKey",
                   **{corner: PICTURE + "/PictureCorner" + corner for corner in ("UL", "UR", "LL", "LR")}),
         tap(call(None, "Order6.Open")),
-    ], children=scenery + corners)
+    ], children=scenery + corners + [
+        # Lights on the bottom of the frame once the corners are right.
+        solved_lamp(PICTURE + "/PictureLamp", [0, -h / 2 - 0.03, -0.05], "C_Order6", 0.07)])
 
 
 def red_key():
@@ -587,9 +589,12 @@ SHAFT_CAMERA = F5 + "/Camera5FE"
 
 
 def door_panel(name, x):
-    """A landing door panel 2 wide and 3.4 high at local (x, 2, 0): the elevator's door positions."""
-    return obj(name, pos=[x, 2, 0], children=[
-        solid(name + "Leaf", "box", [0, -0.3, 0], [2.0, 3.4, 0.1], color(0.55, 0.58, 0.62))])
+    """A landing door panel 2 wide and 3.4 high at local (x, 2, 0): the elevator's door positions. The
+    right panel carries a strip over the gap in the middle, so nothing shows through the shut doors."""
+    leaf = [solid(name + "Leaf", "box", [0, -0.3, 0], [2.0, 3.4, 0.1], color(0.55, 0.58, 0.62))]
+    if x > 0:
+        leaf.append(solid(name + "Seam", "box", [-1.01, -0.3, -0.06], [0.06, 3.4, 0.02], color(0.45, 0.47, 0.5)))
+    return obj(name, pos=[x, 2, 0], children=leaf)
 
 
 def landing_doors(floor_number, opened):

@@ -124,10 +124,54 @@ def camera(fov=60.0, layers=None, depth=0, viewport=None, enabled=None, clear=No
     return c
 
 
-def label3d(text, size=0.3, col=BLACK, align=1, font=None):
+# Every text a player reads in the world, in Japanese: a Japanese system shows these instead (in the
+# Japanese font). Numbers, letters a lock spells, Roman numerals and "UV" read the same in both.
+JAPANESE = {
+    "NOTICE": "お知らせ",
+    "Staff only": "係員専用",
+    "CARD": "カード",
+    "Melody": "メロディ",
+    "The car has its own tune:": "このかごには曲がある：",
+    "press Melody on the panel.": "パネルのメロディを押そう。",
+    "DOORS OPEN": "ドアが開いた",
+    "ALCOHOL": "アルコール",
+    "The box opens": "この箱が開くのは",
+    "for PRIMES only": "素数だけ",
+    "LID": "ふた",
+    "TAP": "タップ",
+    "OUR HOURS": "営業時間",
+    "JUNE": "6月",
+    "INSERT DRIVE": "ドライブを挿して",
+    "LOADING": "読み込み中",
+    "ELEVATOR": "エレベーター",
+    "3F  OPEN": "3F 開放",
+    "Only a sharp point will do.": "とがった先でないと。",
+    "Something rattles inside.": "中で何かが鳴る。",
+    "A sponge floats.": "スポンジは浮く。",
+    "4 LETTERS": "4文字",
+    "The lift hums the tune.": "エレベーターが曲を奏でる。",
+    "COIN": "硬貨",
+    "DRINKS": "飲み物",
+    "PEEL": "はがす",
+    "PUSH": "押す",
+    "SHARPENER": "鉛筆削り",
+    "CODE": "暗号",
+    "SHUTTER": "シャッター",
+    "NICHE": "くぼみ",
+    "LIFT 4F": "エレベーター 4F",
+    "OPEN": "開",
+    "LOCKED": "施錠",
+}
+
+
+def label3d(text, size=0.3, col=BLACK, align=1, font=None, ja=None):
+    """A 3D label; `ja` (or the JAPANESE table) gives the text a Japanese system shows."""
     c = {"type": "TextMesh", "text": text, "size": size, "color": col, "alignment": align}
     if font:
         c["font"] = font
+    ja = ja if ja is not None else JAPANESE.get(text)
+    if ja:
+        c["ja"] = {"text": ja}
     return c
 
 
@@ -262,3 +306,21 @@ def dumps(value, indent=0, width=110):
 
 def scene(comment, objects):
     return dumps({"comment": comment, "objects": objects}) + "\n"
+
+
+# ---- cues -----------------------------------------------------------------------------------------
+
+LAMP_OFF = [0.18, 0.2, 0.18, 1.0]
+LAMP_ON = [0.25, 1.0, 0.35, 1.0]
+
+
+def solved_lamp(path, pos, flag, size=0.08, rot=None):
+    """A small lamp at `path` (its full object path): dark, and lit green with a glow once `flag` is set,
+    so that a solve shows itself with the sound off."""
+    name = path.split("/")[-1]
+    return obj(name, pos=pos, rot=rot, comps=[
+        mesh("sphere", LAMP_OFF), behaviour("SolvedLamp", flag=flag, lit=path + "/" + name + "Lit")], scale=[size] * 3,
+        children=[obj(name + "Lit", active=False, children=[
+            obj(name + "Bulb", scale=[1.1, 1.1, 1.1], comps=[mesh("sphere", LAMP_ON)]),
+            obj(name + "Glow", scale=[2.2, 2.2, 2.2], comps=[mesh("sphere", [0.4, 1.0, 0.5, 0.3])]),
+        ])])

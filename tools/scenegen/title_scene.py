@@ -55,13 +55,17 @@ def quality_markers():
     ]
 
 
+NEW_GAME_WARNING = "Start a new game?\nYour saved progress will be lost."
+NEW_GAME_PLAIN = "Start a new game?"
+
+
 def new_game_dialog():
     """NGCanvas: are you sure? Yes starts afresh, No closes the dialog."""
     return obj("NGCanvas", active=False, comps=[canvas_comp(10)], children=[
         backdrop("NGBackdrop", color(0, 0, 0, 0.6)),
         ui("NGPanel", (0.5, 0.5), (900, 640), (0, 0), comps=[image(None, DIALOG)], children=[
             ui("NGMessage", (0.5, 1), (820, 300), (0, -190),
-               comps=[text("Start a new game?\nYour saved progress will be lost.", 52)]),
+               comps=[text(NEW_GAME_WARNING, 52)]),
             ui_button("NewGameYesButton", None, (0.5, 0), (340, 170), (-200, 140),
                       call(TB, "TitleButton.NewGameYesButton"), children=[raised_label("NewGameYesButtonLabel", "Yes", 60)]),
             ui_button("NewGameNoButton", None, (0.5, 0), (340, 170), (200, 140),
@@ -84,8 +88,14 @@ def title_canvas():
     buttons = []
     for i, (name, label, op) in enumerate(MAIN_BUTTONS):
         y = FIRST_BUTTON_Y - i * BUTTON_STEP
-        buttons.append(title_button(name, label, op, y,
-                                    children=quality_markers() if name == "QualityButton" else ()))
+        kids = quality_markers() if name == "QualityButton" else ()
+        if name == "ContinueButton":
+            # In the button's right end, clear of its centred label.
+            kids = [ui("NothingToContinue", (1, 0.5), (140, 70), (-82, 0), active=False,
+                       comps=[image(None, color(0.55, 0.55, 0.58), False)],
+                       children=[ui("NothingToContinueLabel", stretch=True,
+                                    comps=[text("no save", 32, WHITE)])])]
+        buttons.append(title_button(name, label, op, y, children=kids))
     title = behaviour(
         "TitleButton",
         NGCanvas="NGCanvas", High=TB + "/QualityButton/High", Low=TB + "/QualityButton/Low",
@@ -95,8 +105,14 @@ def title_canvas():
             "NGCanvas/NGPanel/NewGameYesButton/NewGameYesButtonLabel",
             "NGCanvas/NGPanel/NewGameNoButton/NewGameNoButtonLabel",
             "HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel"],
-        JapaneseFont=JAPANESE_FONT)
-    return obj(TB, comps=[canvas_comp(0), title], children=[
+        JapaneseFont=JAPANESE_FONT, HtPPageLabel="HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel",
+        HtPNextText="Next", HtPCloseText="Close")
+    # With no saved progress Continue shows dimmed with a note, and New Game does not warn.
+    cont = TB + "/ContinueButton"
+    progress = behaviour("TitleProgress", continueImage=cont, continueLabel=label_path("ContinueButton"),
+                         nothingToContinue=cont + "/NothingToContinue", newGameMessage="NGCanvas/NGPanel/NGMessage",
+                         messageWithProgress=NEW_GAME_WARNING, messageWithoutProgress=NEW_GAME_PLAIN)
+    return obj(TB, comps=[canvas_comp(0), title, progress], children=[
         ui("Background", stretch=True, comps=[image(None, TITLE_BLUE, False)]),
         ui("Title", (0.5, 0.78), (1000, 240), comps=[text("Five Floors", 140, WHITE, style=1)]),
         ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", 48, GREY)]),
@@ -140,7 +156,8 @@ def ads():
                                       behaviour("InterstitialAdScript", loading="Interstitial Ad/AdLoading")],
             children=[
                 ui("AdLoading", stretch=True, active=False, comps=[image(None, color(0, 0, 0, 0.5))], children=[
-                    ui("AdLoadingText", (0.5, 0.5), (800, 160), comps=[text("Loading...", 64, WHITE)]),
+                    # Above the title, clear of the buttons' labels.
+                    ui("AdLoadingText", (0.5, 0.885), (800, 120), comps=[text("Loading...", 64, WHITE)]),
                 ]),
             ]),
         obj("Ads", comps=[behaviour("AdStartupScript"), behaviour("BannerAdScript")]),

@@ -102,7 +102,7 @@ def menu_canvas():
                    call("MenuCanvas", "AnswerButton.AnswerButtonClick")),
             ui("VolumeButton", (0.5, 1), (200, 200), (-200, -700),
                comps=[image("vol3", WHITE), button_comp(call(GC, "HomeVolumeButton.VolumeChange"))], children=[
-                   ui("VolumeButtonLabel", (0.5, 0), (300, 60), (0, -40), comps=[text("Volume", 40)])]),
+                   ui("VolumeButtonLabel", (0.5, 0), (300, 80), (0, -50), comps=[text("Volume", 52)])]),
             button("HomeButton", "Title", (0.5, 1), (280, 200), (180, -700),
                    call(GC, "HomeVolumeButton.HomeButton")),
             button("MenuCloseButton", "Close", (0.5, 0), (600, 170), (0, 140), click(), hide("MenuCanvas")),
@@ -178,12 +178,19 @@ def view(kind, sort):
         close_calls.append(show(canvas + "/" + cap + "Image/Circle"))
         viewer = call("MenuCanvas", "AnswerButton.NextButton")
     close_calls.append(hide(canvas))
+    # Above the turn arrows and the back button, clear of both. The hint's buttons stand one over the
+    # other in the middle, so that Close stays centred when a single page hides Next; the answer's page
+    # keeps its size, which its marker positions are measured in.
+    if kind == "hint":
+        page, next_at, close_at = ((800, 800), (0, 300)), (0, 770), (0, 590)
+    else:
+        page, next_at, close_at = ((900, 900), (0, 220)), (-230, 600), (230, 600)
     return obj(canvas, active=False, comps=comps, children=[
         backdrop(cap + "Backdrop", color(0, 0, 0, 0.8)),
-        ui(cap + "Image", (0.5, 0.5), (900, 900), (0, 220), comps=[image(None, WHITE, False)], children=page_children),
-        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), (-230, 420), click(), viewer,
+        ui(cap + "Image", (0.5, 0.5), page[0], page[1], comps=[image(None, WHITE, False)], children=page_children),
+        button(cap + "NextButton", "Next", (0.5, 0), (420, 170), next_at, click(), viewer,
                comps=[switch(canvas + "/" + cap + "NextButton")]),
-        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), (230, 420), *close_calls),
+        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), close_at, *close_calls),
     ])
 
 
@@ -194,8 +201,9 @@ def prompt(kind, sort):
     canvas = cap + "ButtonCanvas"
     script = "RewardedAdScript" if kind == "hint" else "RewardedAnswerScript"
     base = canvas + "/" + cap + "Prompt/"
-    question = ("Watch a short video to see a hint\nfor the puzzle in front of you?" if kind == "hint" else
-                "Watch a short video to see the answer\nto the puzzle in front of you?")
+    # One line of text that the label wraps where it must (a hard break would split a wrapped line).
+    question = ("Watch a short video to see a hint for the puzzle in front of you?" if kind == "hint" else
+                "Watch a short video to see the answer to the puzzle in front of you?")
     return obj(canvas, active=False, comps=[canvas_comp(sort), switch(canvas)], children=[
         backdrop(cap + "PromptBackdrop", color(0, 0, 0, 0.6)),
         ui(cap + "Prompt", (0.5, 0.5), (900, 700), (0, 0), comps=[image(None, PANEL)], children=[
@@ -279,6 +287,12 @@ BLUE_CARD = color(0.2, 0.5, 0.95)
 GOLD = color(0.85, 0.7, 0.2)
 SILVER = color(0.8, 0.82, 0.85)
 GEAR = color(0.6, 0.6, 0.55)
+# Colours the items have where they are found, so they look the same in the bar.
+TOWEL = color(0.55, 0.78, 0.95)
+BLUE_KEY = color(0.2, 0.45, 0.95)
+BRASS = color(0.8, 0.65, 0.25)
+ROSEWOOD = color(0.45, 0.2, 0.15)
+BATTERY = color(0.2, 0.7, 0.3)
 
 
 def key(col, bow="cylinder"):
@@ -295,22 +309,27 @@ def gear(col, r=0.45):
 # Every bar model of the inventory: name, slot and its pieces.
 BAR_MODELS = [
     ("Item_KeyCard", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.04], BLUE_CARD), ("box", [-0.2, 0.1, -0.03], [0.2, 0.15, 0.02], GOLD)]),
-    ("Item_Towel", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.2], color(0.95, 0.6, 0.7)), ("box", [0, -0.2, -0.11], [0.8, 0.06, 0.02], WHITE)]),
+    ("Item_Towel", 0, [("box", [0, 0, 0], [0.8, 0.5, 0.2], TOWEL), ("box", [0, -0.2, -0.11], [0.8, 0.06, 0.02], WHITE)]),
     ("Item_Alcohol", 0, [("cylinder", [0, -0.1, 0], [0.35, 0.3, 0.35], color(0.8, 0.95, 1.0)),
                          ("cylinder", [0, 0.25, 0], [0.12, 0.1, 0.12], BLUE)]),
     ("Item_Choushin", 0, [("box", [0, 0, 0], [0.08, 0.8, 0.05], BLACK), ("sphere", [0, -0.38, 0], [0.12, 0.12, 0.12], GOLD)]),
     ("Item_BlackKey", 0, key(BLACK)),
-    ("Item_Mallet", 0, [("cylinder", [0, -0.1, 0], [0.08, 0.35, 0.08], WOOD), ("cylinder", [0, 0.3, 0], [0.25, 0.25, 0.25], RED, [0, 0, 90])]),
-    ("Item_Ice", 0, [("box", [0, 0, 0], [0.5, 0.5, 0.5], color(0.75, 0.9, 1.0, 0.8), [20, 30, 0])]),
+    ("Item_Mallet", 0, [("cylinder", [0, -0.1, 0], [0.08, 0.4, 0.08], WOOD), ("sphere", [0, 0.36, 0], [0.22, 0.22, 0.22], ROSEWOOD)]),
+    # The ice with the worn key frozen inside it (drawn first, so that it shows through the ice).
+    ("Item_Ice", 0, [("cylinder", [-0.12, 0.02, -0.02], [0.16, 0.02, 0.16], color(0.55, 0.45, 0.3), [70, 30, 0]),
+                     ("box", [0.08, -0.04, 0.04], [0.28, 0.05, 0.02], color(0.55, 0.45, 0.3), [20, 30, 0]),
+                     ("box", [0, 0, 0], [0.5, 0.5, 0.5], color(0.75, 0.9, 1.0, 0.45), [20, 30, 0])]),
     ("Item_WornKey", 0, key(color(0.55, 0.45, 0.3))),
     ("Item_Cutter", 0, [("box", [0, -0.1, 0], [0.2, 0.55, 0.08], YELLOW), ("box", [0, 0.3, 0], [0.12, 0.3, 0.02], SILVER)]),
     ("Item_Driver", 0, [("cylinder", [0, -0.2, 0], [0.18, 0.2, 0.18], RED), ("cylinder", [0, 0.2, 0], [0.05, 0.25, 0.05], SILVER)]),
     ("Item_Trowel", 1, [("box", [0, 0.15, 0], [0.4, 0.5, 0.03], SILVER), ("cylinder", [0, -0.3, 0], [0.09, 0.2, 0.09], WOOD)]),
-    ("Item_BlueKey", 1, key(BLUE)),
+    ("Item_BlueKey", 1, key(BLUE_KEY)),
+    # The pencil lies along the diagonal from top left to bottom right; its ends sit on that axis.
     ("Item_Pencil", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], YELLOW, [0, 0, 45]),
-                        ("cylinder", [0.3, 0.3, 0], [0.06, 0.06, 0.06], color(0.95, 0.6, 0.7), [0, 0, 45])]),
-    ("Item_Pencil1", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], GREEN, [0, 0, 45]),
-                         ("cylinder", [-0.3, -0.3, 0], [0.04, 0.06, 0.04], BLACK, [0, 0, 45])]),
+                        ("cylinder", [-0.31, 0.31, 0], [0.08, 0.05, 0.08], color(0.95, 0.6, 0.7), [0, 0, 45])]),
+    ("Item_Pencil1", 1, [("cylinder", [0, 0, 0], [0.08, 0.4, 0.08], YELLOW, [0, 0, 45]),
+                         ("cylinder", [0.31, -0.31, 0], [0.05, 0.06, 0.05], WOOD, [0, 0, 45]),
+                         ("cylinder", [0.37, -0.37, 0], [0.02, 0.03, 0.02], BLACK, [0, 0, 45])]),
     ("Item_Coin0", 1, [("cylinder", [0, 0, 0], [0.5, 0.04, 0.5], GOLD, [90, 0, 0])]),
     ("Item_Water", 1, [("cylinder", [0, -0.05, 0], [0.3, 0.35, 0.3], color(0.3, 0.6, 0.95)),
                        ("cylinder", [0, 0.35, 0], [0.12, 0.05, 0.12], WHITE)]),
@@ -321,25 +340,26 @@ BAR_MODELS = [
                           ("box", [-0.05, 0.15, 0], [0.06, 0.6, 0.02], SILVER, [0, 0, 12]),
                           ("box", [0.05, 0.15, 0], [0.06, 0.6, 0.02], SILVER, [0, 0, -12])]),
     ("Item_Calendar", 2, [("box", [0, 0, 0], [0.6, 0.7, 0.03], WHITE), ("box", [0, 0.28, -0.02], [0.6, 0.14, 0.02], RED)]),
-    ("Item_FlashDrive", 2, [("box", [0, -0.05, 0], [0.25, 0.5, 0.1], color(0.1, 0.6, 0.4)),
+    ("Item_FlashDrive", 2, [("box", [0, -0.05, 0], [0.25, 0.5, 0.1], color(0.95, 0.5, 0.1)),
                             ("box", [0, 0.28, 0], [0.15, 0.15, 0.06], SILVER)]),
     ("Item_Binoculars", 2, [("cylinder", [-0.18, 0, 0], [0.25, 0.25, 0.25], BLACK, [90, 0, 0]),
                             ("cylinder", [0.18, 0, 0], [0.25, 0.25, 0.25], BLACK, [90, 0, 0]),
                             ("box", [0, 0, 0], [0.2, 0.1, 0.1], DARK)]),
-    ("Item_Battery1", 3, [("cylinder", [0, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
+    ("Item_Battery1", 3, [("cylinder", [0, 0, 0], [0.2, 0.3, 0.2], BATTERY),
                           ("cylinder", [0, 0.32, 0], [0.08, 0.03, 0.08], SILVER)]),
-    ("Item_Battery2", 3, [("cylinder", [-0.14, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
-                          ("cylinder", [0.14, 0, 0], [0.2, 0.3, 0.2], color(0.2, 0.7, 0.3)),
+    ("Item_Battery2", 3, [("cylinder", [-0.14, 0, 0], [0.2, 0.3, 0.2], BATTERY),
+                          ("cylinder", [0.14, 0, 0], [0.2, 0.3, 0.2], BATTERY),
                           ("cylinder", [-0.14, 0.32, 0], [0.08, 0.03, 0.08], SILVER),
                           ("cylinder", [0.14, 0.32, 0], [0.08, 0.03, 0.08], SILVER)]),
-    ("Item_KeyIZ", 3, key(MAGENTA)),
+    ("Item_KeyIZ", 3, key(BRASS)),
     ("Item_Ladder", 3, [("box", [-0.2, 0, 0], [0.05, 0.9, 0.05], WOOD), ("box", [0.2, 0, 0], [0.05, 0.9, 0.05], WOOD),
                         ("box", [0, -0.25, 0], [0.4, 0.04, 0.04], WOOD), ("box", [0, 0, 0], [0.4, 0.04, 0.04], WOOD),
                         ("box", [0, 0.25, 0], [0.4, 0.04, 0.04], WOOD)]),
-    ("Item_Gear5", 4, gear(color(0.3, 0.3, 0.8), 0.25)),
-    ("Item_Gear1", 4, gear(color(0.8, 0.3, 0.3), 0.45)),
-    ("Item_Gear2", 4, gear(color(0.3, 0.7, 0.3), 0.4)),
-    ("Item_Gear3", 4, gear(color(0.8, 0.7, 0.2), 0.35)),
+    # The gears as they are found: the niche's one brass, the cupboard's four grey; their sizes differ.
+    ("Item_Gear5", 4, gear(BRASS, 0.25)),
+    ("Item_Gear1", 4, gear(GEAR, 0.45)),
+    ("Item_Gear2", 4, gear(GEAR, 0.4)),
+    ("Item_Gear3", 4, gear(GEAR, 0.35)),
     ("Item_Gear4", 4, gear(GEAR, 0.3)),
     ("Item_Bar", 4, [("box", [0, 0, 0], [0.08, 0.9, 0.08], color(0.5, 0.2, 0.15), [0, 0, 30]),
                      ("box", [0.2, 0.38, 0], [0.25, 0.07, 0.07], color(0.5, 0.2, 0.15), [0, 0, 30])]),
@@ -364,11 +384,12 @@ def item_bar(controller_fields):
         # the bar with a clear backdrop that takes every tap but those on its own back button, so the 3D
         # view beneath gets none while the bar's slots still select and show other items.
         obj("ItemZoomCamera", pos=[SLOT_X[0], 0, -1], active=False, comps=[
-            camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.34, 0.84, 0.4725],
+            camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.37, 0.84, 0.4725],
                    background=[0.9, 0.9, 0.86, 1])], children=[
             obj("ItemZoomCanvas", comps=[canvas_comp(40)], children=[
                 above_bar("ItemZoomBackdrop"),
-                ui_button("ItemCloseButton", "Close", (0.5, 0.34), (460, 170), (0, -110),
+                # Between the view and the back button, clear of both.
+                ui_button("ItemCloseButton", "Close", (0.5, 0.37), (460, 160), (0, -110),
                           call(ITEM_BAR, "ItemZoomCamera.Back2"), label_size=60),
             ]),
         ]),
