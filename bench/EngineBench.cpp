@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "HeapCount.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -18,6 +19,10 @@ namespace {
 std::atomic<long long> g_allocations{0};
 
 }  // namespace
+
+long long heapAllocations() {
+  return g_allocations.load();
+}
 
 // Counts every heap allocation of the process, so a benchmark can report allocations per frame.
 void* operator new(std::size_t size) {

@@ -2,7 +2,9 @@
 // (what a player's tap pays, flushes included).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -94,6 +96,45 @@ void BM_SaveDataSaveOnDisk(benchmark::State& state) {
   saveLoop(state);
 }
 BENCHMARK(BM_SaveDataSaveOnDisk)->Unit(benchmark::kMicrosecond);
+
+// What a save must cost at least: the same bytes written to a temporary file, flushed, renamed over
+// the file and the directory flushed, with bare system calls. BM_SaveDataSaveOnDisk is measured
+// against this.
+void BM_BareAtomicReplaceOnDisk(benchmark::State& state) {
+  TempDir dir;
+  SaveData record;
+  progress(record);
+  const std::string text = record.toJson();
+  const std::string path = dir.path() + "/SaveData";
+  const std::string temp = path + ".tmp";
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0)
+      state.SkipWithError("cannot write the temporary file");
+    ::close(fd);
+    ::rename(temp.c_str(), path.c_str());
+    const int dirFd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+BENCHMARK(BM_BareAtomicReplaceOnDisk)->Unit(benchmark::kMicrosecond);
+
+// A save that finds the file already holding the record (a tap that changed nothing).
+void BM_SaveDataSaveUnchangedOnDisk(benchmark::State& state) {
+  TempDir dir;
+  ff::PosixFileSystem disk;
+  SaveData::configure(disk, dir.path() + "/fivefloors");
+  SaveData::resetForTests();
+  SaveData& record = SaveData::Instance();
+  progress(record);
+  record.Save();
+  for (auto _ : state) record.Save();
+  SaveData::resetForTests();
+  SaveData::configureDefault();
+}
+BENCHMARK(BM_SaveDataSaveUnchangedOnDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveDataLoadOnDisk(benchmark::State& state) {
   TempDir dir;

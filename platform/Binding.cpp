@@ -1,5 +1,7 @@
 #include "platform/Binding.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 
@@ -12,7 +14,17 @@
 namespace ff {
 
 Binding::Binding(Behaviour& target, std::string operation, std::optional<int> argument)
-    : target_(target.lifetimeToken()), operation_(std::move(operation)), argument_(argument) {}
+    : target_(target.lifetimeToken()),
+      operation_(std::make_shared<const std::string>(std::move(operation))),
+      argument_(argument) {}
+
+Binding::Binding(std::function<void()> action)
+    : action_(action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr) {}
+
+const std::string& Binding::operation() const {
+  static const std::string none;
+  return operation_ ? *operation_ : none;
+}
 
 Behaviour* Binding::target() const {
   return target_ && *target_ ? static_cast<Behaviour*>(*target_) : nullptr;
@@ -22,19 +34,32 @@ Behaviour* Binding::target() const {
 // that reaction only, with a diagnostic line; the game goes on.
 void Binding::invoke() const {
   Behaviour* b = action_ ? nullptr : target();
-  if (!action_ && b == nullptr) return;
+  if (!action_ && (b == nullptr || !operation_)) return;
   try {
     if (action_) {
-      action_();
+      (*action_)();
     } else {
-      registry().call(*b, operation_, argument_);
+      registry().call(*b, *operation_, argument_);
     }
   } catch (const std::exception& e) {
     const std::string what = b == nullptr ? std::string("a bound action")
-                                          : std::string(b->className()) + "." + operation_ + " on \"" +
+                                          : std::string(b->className()) + "." + *operation_ + " on \"" +
                                                 b->gameObject().name() + "\"";
     reportProblem(what + " failed: " + e.what());
   }
+}
+
+void invokeAll(const std::vector<Binding>& bindings) {
+  constexpr std::size_t kInline = 8;
+  if (bindings.size() > kInline) {
+    const std::vector<Binding> copy = bindings;
+    for (const Binding& b : copy) b.invoke();
+    return;
+  }
+  std::array<Binding, kInline> copy;
+  const std::size_t count = bindings.size();
+  std::copy(bindings.begin(), bindings.end(), copy.begin());
+  for (std::size_t i = 0; i < count; ++i) copy[i].invoke();
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ff {
 
@@ -17,18 +18,23 @@ class Binding {
  public:
   Binding() = default;
   Binding(Behaviour& target, std::string operation, std::optional<int> argument = {});
-  explicit Binding(std::function<void()> action) : action_(std::move(action)) {}
+  explicit Binding(std::function<void()> action);
 
   void invoke() const;
   Behaviour* target() const;
-  const std::string& operation() const { return operation_; }
+  const std::string& operation() const;
   std::optional<int> argument() const { return argument_; }
 
  private:
+  // Shared, so that copying a binding (a list about to be called) allocates nothing.
   std::shared_ptr<Component*> target_;
-  std::string operation_;
+  std::shared_ptr<const std::string> operation_;
   std::optional<int> argument_;
-  std::function<void()> action_;
+  std::shared_ptr<const std::function<void()>> action_;
 };
+
+// Calls every binding the list holds now, even when a call changes the list (a handler rebinding a
+// button). A press or a tap calls its list without touching the heap.
+void invokeAll(const std::vector<Binding>& bindings);
 
 }  // namespace ff

@@ -48,15 +48,12 @@ std::optional<float> raySphere(const LocalRay& r, Vec3 center, float radius) {
 
 }  // namespace
 
-std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance) const {
-  const LocalRay r = toLocal(gameObject(), worldRay);
-  const Vec3 lo = center - size * 0.5f;
-  const Vec3 hi = center + size * 0.5f;
+std::optional<std::pair<float, float>> lineThroughBox(Vec3 origin, Vec3 direction, Vec3 lo, Vec3 hi) {
   float tMin = -std::numeric_limits<float>::infinity();
   float tMax = std::numeric_limits<float>::infinity();
   for (int axis = 0; axis < 3; ++axis) {
-    const float o = r.origin[axis];
-    const float d = r.direction[axis];
+    const float o = origin[axis];
+    const float d = direction[axis];
     if (std::abs(d) < 1e-12f) {
       if (o < lo[axis] || o > hi[axis]) return std::nullopt;
       continue;
@@ -68,7 +65,18 @@ std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance
     tMax = std::min(tMax, t2);
     if (tMin > tMax) return std::nullopt;
   }
-  return accept(tMin, maxDistance);
+  return std::pair{tMin, tMax};
+}
+
+std::optional<float> BoxCollider::raycast(const Ray& worldRay, float maxDistance) const {
+  const LocalRay r = toLocal(gameObject(), worldRay);
+  const auto inside = lineThroughBox(r.origin, r.direction, center - size * 0.5f, center + size * 0.5f);
+  return inside ? accept(inside->first, maxDistance) : std::nullopt;
+}
+
+Bounds BoxCollider::localBounds() const {
+  const Vec3 half = glm::abs(size) * 0.5f;
+  return {center - half, center + half};
 }
 
 Vec3 BoxCollider::worldCenter() const {
@@ -78,6 +86,11 @@ Vec3 BoxCollider::worldCenter() const {
 std::optional<float> SphereCollider::raycast(const Ray& worldRay, float maxDistance) const {
   const auto t = raySphere(toLocal(gameObject(), worldRay), center, radius);
   return t ? accept(*t, maxDistance) : std::nullopt;
+}
+
+Bounds SphereCollider::localBounds() const {
+  const Vec3 half{std::abs(radius)};
+  return {center - half, center + half};
 }
 
 Vec3 SphereCollider::worldCenter() const {
@@ -108,6 +121,13 @@ std::optional<float> CapsuleCollider::raycast(const Ray& worldRay, float maxDist
   keep(raySphere(r, a, radius));
   keep(raySphere(r, b, radius));
   return best ? accept(*best, maxDistance) : std::nullopt;
+}
+
+Bounds CapsuleCollider::localBounds() const {
+  // The ray test's shape: the caps' spheres at either end of the axis segment, and the side between.
+  Vec3 half{std::abs(radius)};
+  half[std::clamp(direction, 0, 2)] += std::max(0.0f, height * 0.5f - radius);
+  return {center - half, center + half};
 }
 
 Vec3 CapsuleCollider::worldCenter() const {
@@ -146,6 +166,24 @@ std::optional<float> MeshCollider::raycast(const Ray& worldRay, float maxDistanc
     }
   }
   return best;
+}
+
+Bounds MeshCollider::localBounds() const {
+  const Mesh* m = shape();
+  Bounds b;
+  if (m == nullptr) return b;
+  for (const auto& part : m->parts)
+    for (const std::uint32_t index : part) {
+      if (index >= m->vertices.size()) continue;
+      const Vec3& v = m->vertices[index];
+      if (b.empty()) {
+        b = {v, v};
+        continue;
+      }
+      b.lo = glm::min(b.lo, v);
+      b.hi = glm::max(b.hi, v);
+    }
+  return b;
 }
 
 Vec3 MeshCollider::worldCenter() const {

@@ -47,8 +47,7 @@ bool alive(const GameObject* o) {
 // Whether anything was bound.
 bool fire(const std::vector<Binding>& bindings) {
   if (bindings.empty()) return false;
-  const std::vector<Binding> copy = bindings;
-  for (const Binding& b : copy) b.invoke();
+  invokeAll(bindings);
   return true;
 }
 
@@ -63,21 +62,18 @@ GameObject* EventSystem::releaseBoundObject() const {
 }
 
 GameObject* EventSystem::uiTargetAt(Vec2 pixel) const {
-  std::vector<Canvas*> order;
-  for (Canvas* c : world_.canvases())
-    if (c->isActiveAndEnabled()) order.push_back(c);
-  // Higher sort order on top; among equals, the later canvas draws on top.
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
-  std::vector<Canvas*> topFirst;
-  for (auto it = order.begin(); it != order.end();) {
-    auto end =
-        std::find_if(it, order.end(), [&](const Canvas* c) { return c->sortOrder != (*it)->sortOrder; });
-    topFirst.insert(topFirst.end(), std::make_reverse_iterator(end), std::make_reverse_iterator(it));
-    it = end;
-  }
-  for (Canvas* canvas : topFirst) {
-    GameObject& root = canvas->gameObject();
+  // Canvases from the top down: higher sort order first, and among equals the later one (it draws on
+  // top). The order is sorted into a list kept from press to press, so that a press allocates nothing.
+  const auto& canvases = world_.canvases();
+  canvasOrder_.clear();
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->isActiveAndEnabled()) canvasOrder_.push_back(i);
+  std::sort(canvasOrder_.begin(), canvasOrder_.end(), [&](std::size_t a, std::size_t b) {
+    return canvases[a]->sortOrder != canvases[b]->sortOrder ? canvases[a]->sortOrder > canvases[b]->sortOrder
+                                                            : a > b;
+  });
+  for (const std::size_t index : canvasOrder_) {
+    GameObject& root = canvases[index]->gameObject();
     if (const auto* group = root.getComponent<CanvasGroup>();
         group && group->enabled() && !group->blocksRaycasts)
       continue;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -62,6 +64,7 @@ class EventSystem {
   GameObject* releaseBoundObject_ = nullptr;
   bool pressOnUi_ = false;
   bool releaseIsWorldTap_ = false;
+  mutable std::vector<std::size_t> canvasOrder_;  // uiTargetAt's working list, kept for its capacity
 };
 
 }  // namespace ff

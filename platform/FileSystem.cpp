@@ -150,9 +150,20 @@ bool PosixFileSystem::exists(const std::string& path) const {
 }
 
 WriteResult PosixFileSystem::writeAtomic(const std::string& path, std::string_view text) {
+  return replaceFile(path, text, nullptr);
+}
+
+WriteResult PosixFileSystem::writeAtomicKeepingBackup(const std::string& path, std::string_view text,
+                                                      const std::string& backupPath) {
+  return replaceFile(path, text, &backupPath);
+}
+
+WriteResult PosixFileSystem::replaceFile(const std::string& path, std::string_view text,
+                                         const std::string* backupPath) {
   static std::atomic<unsigned> counter{0};
-  const std::string temp =
-      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1) + 1);
+  const std::string suffix =
+      ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1) + 1);
+  const std::string temp = path + suffix;
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return failure(path, "cannot create the temporary file " + temp, errno);
@@ -180,6 +191,17 @@ WriteResult PosixFileSystem::writeAtomic(const std::string& path, std::string_vi
     ::unlink(temp.c_str());
     return failure(path, "closing " + temp, error);
   }
+  // The file about to be replaced gets the backup's name through a hard link, renamed into place:
+  // the old record is on the disk already and needs no second write. One directory flush below
+  // makes both renames durable.
+  bool backupKept = false;
+  if (backupPath != nullptr) {
+    const std::string backupTemp = *backupPath + suffix;
+    if (::link(path.c_str(), backupTemp.c_str()) == 0) {
+      backupKept = ::rename(backupTemp.c_str(), backupPath->c_str()) == 0;
+      if (!backupKept) ::unlink(backupTemp.c_str());
+    }
+  }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
@@ -195,7 +217,9 @@ WriteResult PosixFileSystem::writeAtomic(const std::string& path, std::string_vi
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return {};
+  WriteResult done;
+  done.backupKept = backupKept;
+  return done;
 }
 
 bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
@@ -267,6 +291,22 @@ WriteResult MemoryFileSystem::writeAtomic(const std::string& path, std::string_v
   unreadable_.erase(path);
   ++writeCount_;
   return {};
+}
+
+WriteResult MemoryFileSystem::writeAtomicKeepingBackup(const std::string& path, std::string_view text,
+                                                       const std::string& backupPath) {
+  const auto old = files_.find(path);
+  const bool canKeep = !readOnly_ && old != files_.end() && unreadable_.count(path) == 0 &&
+                       dirs_.count(backupPath) == 0 && parentExists(backupPath);
+  std::optional<std::string> previous;
+  if (canKeep) previous = old->second;
+  WriteResult written = writeAtomic(path, text);
+  if (!written.ok || !previous) return written;
+  // On the real disk the backup is a second name for the old file: here a copy, counted as such.
+  files_[backupPath] = std::move(*previous);
+  unreadable_.erase(backupPath);
+  written.backupKept = true;
+  return written;
 }
 
 bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {

@@ -18,6 +18,7 @@ struct WriteResult {
   bool ok = true;
   std::string message;
   int error = 0;
+  bool backupKept = false;  // writeAtomicKeepingBackup: the replaced file became the backup
 
   explicit operator bool() const { return ok; }
 };
@@ -60,6 +61,14 @@ class FileSystem {
   // disk and renamed over the target. On failure the previous file is untouched and no temporary
   // file is left behind.
   virtual WriteResult writeAtomic(const std::string& path, std::string_view text) = 0;
+  // The same, and the file it replaces becomes `backupPath` (a second name for what is already on the
+  // disk, put in place just before the new file: no copy is written or flushed). When the backup
+  // cannot be kept that way, the write goes on and `backupKept` is false. The default keeps none.
+  virtual WriteResult writeAtomicKeepingBackup(const std::string& path, std::string_view text,
+                                               const std::string& backupPath) {
+    (void)backupPath;
+    return writeAtomic(path, text);
+  }
 
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   // Removes a file or an empty directory.
@@ -76,9 +85,14 @@ class PosixFileSystem final : public FileSystem {
   std::vector<std::string> list(const std::string& dir) const override;
   bool exists(const std::string& path) const override;
   WriteResult writeAtomic(const std::string& path, std::string_view text) override;
+  WriteResult writeAtomicKeepingBackup(const std::string& path, std::string_view text,
+                                       const std::string& backupPath) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   bool createDirectories(const std::string& dir) override;
+
+ private:
+  WriteResult replaceFile(const std::string& path, std::string_view text, const std::string* backupPath);
 };
 
 // A disk in memory, for tests. Paths are plain strings split at '/'; a file can be written only
@@ -92,6 +106,8 @@ class MemoryFileSystem final : public FileSystem {
   std::vector<std::string> list(const std::string& dir) const override;
   bool exists(const std::string& path) const override;
   WriteResult writeAtomic(const std::string& path, std::string_view text) override;
+  WriteResult writeAtomicKeepingBackup(const std::string& path, std::string_view text,
+                                       const std::string& backupPath) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   bool createDirectories(const std::string& dir) override;

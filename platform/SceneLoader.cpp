@@ -173,8 +173,9 @@ class Loader final : public ReferenceResolver {
     const auto slash = reference.find('/');
     const std::string_view first = reference.substr(0, slash);
     GameObject* viaPath = nullptr;
-    for (GameObject* root : roots_) {
-      if (root->name() != first) continue;
+    const auto roots = rootsByName_.equal_range(std::string(first));
+    for (auto it = roots.first; it != roots.second; ++it) {
+      GameObject* root = it->second;
       GameObject* found = slash == std::string_view::npos ? root : root->find(reference.substr(slash + 1));
       if (found == nullptr) continue;
       if (viaPath != nullptr) throw FieldError("the path \"" + std::string(reference) + "\" is not unique");
@@ -203,7 +204,10 @@ class Loader final : public ReferenceResolver {
           throw LoadError{pathOf(*parent),
                           "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
         GameObject& o = createObject(entry, parent, level);
-        if (parent == nullptr) roots_.push_back(&o);
+        if (parent == nullptr) {
+          roots_.push_back(&o);
+          rootsByName_.emplace(o.name(), &o);
+        }
         continue;
       }
       const std::string where = parent ? pathOf(*parent) : "";
@@ -639,6 +643,7 @@ class Loader final : public ReferenceResolver {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> created_;
   std::unordered_multimap<std::string, GameObject*> byName_;
+  std::unordered_multimap<std::string, GameObject*> rootsByName_;  // a reference's first name, looked up once
   std::unordered_map<std::string, GameObject*> byPath_;
   std::vector<std::function<void()>> deferred_;
   std::vector<std::string> including_;  // the files being read, outermost first

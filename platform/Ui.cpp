@@ -75,9 +75,7 @@ bool Button::isInteractable() const {
 }
 
 void Button::click() const {
-  // The list may change while clicking (a handler rebinding the button): walk a copy.
-  const std::vector<Binding> bindings = onClick;
-  for (const Binding& b : bindings) b.invoke();
+  invokeAll(onClick);
 }
 
 }  // namespace ff

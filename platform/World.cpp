@@ -146,7 +146,10 @@ std::vector<GameObject*> World::roots() const {
 
 void World::componentAttached(Component& component) {
   if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) colliders_.push_back(collider);
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    colliders_.push_back(collider);
+    ++collidersVersion_;
+  }
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
   if (auto* text = dynamic_cast<TextMesh*>(&component)) textMeshes_.push_back(text);
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
@@ -163,7 +166,10 @@ void World::componentAttached(Component& component) {
 
 void World::componentDetaching(Component& component) {
   if (auto* camera = dynamic_cast<Camera*>(&component)) std::erase(cameras_, camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) std::erase(colliders_, collider);
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    std::erase(colliders_, collider);
+    ++collidersVersion_;
+  }
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) std::erase(canvases_, canvas);
   if (auto* text = dynamic_cast<TextMesh*>(&component)) std::erase(textMeshes_, text);
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) std::erase(behaviours_, behaviour);
@@ -211,6 +217,7 @@ void World::enableBehaviour(Behaviour& b) {
   }
   b.live_ = true;
   b.enabledFrame_ = inFrame_ ? frame_ : frame_ - 1;
+  if (!b.started_) startsPending_ = true;
   guarded(b, "onEnable", [&] { b.onEnable(); });
 }
 
@@ -247,9 +254,17 @@ void World::discardUnawakened(const std::vector<GameObject*>& objects) {
 }
 
 void World::runStarts() {
+  // A steady frame has nothing to start: the pass over every behaviour runs only when one was
+  // enabled before starting. The pass itself keeps creation order.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || b->started_ || b->gameObject().destroyed_ || b->enabledFrame_ >= frame_) continue;
+    if (!b->live_ || b->started_ || b->gameObject().destroyed_) continue;
+    if (b->enabledFrame_ >= frame_) {
+      startsPending_ = true;  // enabled during this frame: starts on the next
+      continue;
+    }
     b->started_ = true;
     guarded(*b, "start", [&] { b->start(); });
   }
@@ -427,20 +442,40 @@ void World::removeDestroyed() {
       if (b == nullptr || b->destroyed_) continue;
       b->destroyed_ = true;
       if (b->awakeCalled_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
-      cancelInvokes(*b, {});
-      stopSequences(*b);
     }
   }
+  // One pass over the delayed calls and sequences for all the destroyed behaviours at once: a scene
+  // unload must not cost the number of behaviours times the number of pending calls.
+  for (auto& inv : invokes_)
+    if (inv.target->destroyed_) inv.done = true;
+  for (auto& seq : sequences_) {
+    if (!seq.handle || !seq.owner->destroyed_) continue;
+    if (resumingHandle_ && resumingHandle_ == seq.handle) {
+      seq.handle = {};  // freed by resumeSequence once it returns
+      continue;
+    }
+    seq.handle.destroy();
+    seq.handle = {};
+  }
+  // The engine's lists and the surviving parents' child lists are compacted once each, not searched
+  // once per component or child.
+  bool liveParentLosesChildren = false;
   for (const auto& o : objects_) {
     if (!o->destroyed_) continue;
     tweens_.forget(*o);
     eventSystem_.forget(*o);
-    for (const auto& c : o->components_) {
-      c->detaching();
-      componentDetaching(*c);
-    }
-    if (o->parent_ != nullptr && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+    for (const auto& c : o->components_) c->detaching();
+    if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
   }
+  const auto onDestroyedObject = [](const Component* c) { return c->gameObject().destroyed_; };
+  std::erase_if(cameras_, onDestroyedObject);
+  if (std::erase_if(colliders_, onDestroyedObject) > 0) ++collidersVersion_;
+  std::erase_if(canvases_, onDestroyedObject);
+  std::erase_if(textMeshes_, onDestroyedObject);
+  std::erase_if(behaviours_, onDestroyedObject);
+  if (liveParentLosesChildren)
+    for (const auto& o : objects_)
+      if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->destroyed_; });
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.done; });
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });

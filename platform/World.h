@@ -113,6 +113,8 @@ class World {
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
   unsigned long long transformEpoch() const { return transformEpoch_; }
+  // Changes whenever a collider is added to or removed from colliders().
+  unsigned long long collidersVersion() const { return collidersVersion_; }
 
   // ---- used by Behaviour -------------------------------------------------------------------------
   void scheduleInvoke(Behaviour& target, std::string_view operation, double delay,
@@ -181,12 +183,14 @@ class World {
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
   bool anyDestroyed_ = false;
+  bool startsPending_ = false;  // a behaviour was enabled and has not started yet
   bool inFrame_ = false;
   double time_ = 0.0;
   double deltaTime_ = 0.0;
   long long frame_ = 0;
   unsigned long long invokeOrder_ = 0;
   unsigned long long transformEpoch_ = 0;
+  unsigned long long collidersVersion_ = 0;
   Routine::Handle resumingHandle_{};
   std::size_t pendingObjects_ = 0;
 };

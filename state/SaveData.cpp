@@ -460,7 +460,11 @@ void SaveData::Save() {
     // Keep a damaged file aside before replacing it, and remember the previous good one.
     std::optional<std::string> previous;
     ReadResult current = disk.read(path, kMaxSaveFileBytes);
-    if (current.status == ReadStatus::Ok && current.text != text) {
+    if (current.status == ReadStatus::Ok && current.text == text) {
+      g_fileText = std::move(text);  // the file already holds this record: nothing to write or flush
+      return;
+    }
+    if (current.status == ReadStatus::Ok) {
       std::optional<std::string> damage;
       if (current.text != g_fileText) damage = damageOf(current.text);
       if (!damage) {
@@ -475,7 +479,9 @@ void SaveData::Save() {
     // The newest progress goes to the disk first. When the disk is too full to hold it beside the
     // backup, the backup gives way: one good file is worth more than an old copy of it.
     const std::string backupPath = path + kBackupSuffix;
-    WriteResult written = disk.writeAtomic(path, text);
+    // The previous good file becomes the backup by a second name, in the same step.
+    WriteResult written =
+        previous ? disk.writeAtomicKeepingBackup(path, text, backupPath) : disk.writeAtomic(path, text);
     if (!written.ok && (written.error == ENOSPC || written.error == EDQUOT) && disk.exists(backupPath) &&
         disk.remove(backupPath)) {
       diagnose(written.message + "; removed the backup " + backupPath + " to make room");
@@ -486,7 +492,7 @@ void SaveData::Save() {
       return;
     }
     g_fileText = std::move(text);
-    if (previous) {
+    if (previous && !written.backupKept) {
       WriteResult backup = disk.writeAtomic(backupPath, *previous);
       if (!backup.ok) diagnose(backup.message + " (the backup; the save itself succeeded)");
     }

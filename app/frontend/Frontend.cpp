@@ -195,11 +195,12 @@ class GameWindow {
     gameOptions.screenWidth = drawW_;
     gameOptions.screenHeight = drawH_;
     game_ = std::make_unique<Game>(gameOptions, std::move(services));
-    if (run.quality >= 0) world().device().setQualityLevel(run.quality);
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_);
     if (auto error = renderer_->initialise(desktopGl)) return *error;
     if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
+    // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
+    if (run.quality >= 0) world().device().setQualityLevel(run.quality);
     // A press on the ad card's close button closes the ad early, without its reward.
     pointer_ = std::make_unique<PointerRouter>(
         world().input(), [this] { return adScreen_->fullScreenCard().has_value(); },

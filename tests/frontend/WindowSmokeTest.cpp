@@ -85,6 +85,10 @@ TEST_F(WindowSmokeTest, TheSmokeSceneShowsWhatItShouldAndTheGameOpensOnItsTitle)
   ASSERT_EQ(title.width, 540);
   EXPECT_GT(colourCount(title), 10u);
   EXPECT_NE(title.rgba, p.rgba);
+  // The title's awake puts back the saved quality (high for a new player); FF_QUALITY wins over it.
+  const Picture lowTitle = run(false, "FF_FRAMES=5 FF_QUALITY=0", "", "title-low.png");
+  ASSERT_EQ(lowTitle.width, 540);
+  EXPECT_NE(lowTitle.rgba, title.rgba);
 
   // --screen sizes the window as it sizes the headless screen, the phone's own size included.
   const Picture phone = run(false, "FF_FRAMES=2", "--screen 1080x1920", "phone.png");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AllocationCounter.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -196,6 +197,46 @@ TEST_F(EventSystemTest, AReleaseThatABindingTookIsThatObjectsAndReachesNothingIt
     w.frames(1);
     EXPECT_EQ(events.releaseBoundObject(), nullptr) << "the next frame has no release";
   }
+}
+
+// Higher sort orders take presses first; among equal orders the canvas made later draws on top.
+TEST_F(EventSystemTest, CanvasesTakePressesFromTheTopDown) {
+  struct Case {
+    std::vector<int> sortOrders;  // in the order the canvases are made
+    std::size_t expected;
+  };
+  const Case cases[] = {{{5, 5}, 1},    {{7, 3}, 0},       {{3, 7, 7}, 2},
+                        {{7, 3, 7}, 2}, {{-1, -1, -2}, 1}, {{2}, 0}};
+  const Vec2 point{700, 700};
+  for (const Case& c : cases) {
+    std::vector<GameObject*> made;
+    for (std::size_t i = 0; i < c.sortOrders.size(); ++i) {
+      GameObject& canvas = w->createObject("Canvas" + std::to_string(i));
+      canvas.addComponent<Canvas>().sortOrder = c.sortOrders[i];
+      element(canvas, "Panel" + std::to_string(i), {600, 600}, {200, 200}).addComponent<Image>();
+      made.push_back(&canvas);
+    }
+    w->activateNewObjects();
+    const GameObject* hit = w->eventSystem().uiTargetAt(point);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "Panel" + std::to_string(c.expected)) << "case " << &c - cases;
+    for (GameObject* canvas : made) w->destroy(*canvas);
+    w.frames(1);
+  }
+}
+
+// Once warm, a press and release on a button, and a tap on a bound 3D object, touch no heap.
+TEST_F(EventSystemTest, PressesAndTapsAllocateNothing) {
+  if (!allocationCounterInUse()) GTEST_SKIP() << "another operator new replacement is in use";
+  w.tapAt(onButton);
+  w.tapAt(centre);
+  g_allocations = 0;
+  g_countAllocations = true;
+  w.tapAt(onButton);
+  w.tapAt(centre);
+  g_countAllocations = false;
+  EXPECT_EQ(g_allocations, 0u);
+  EXPECT_EQ(counter->clicks, 4) << "the presses did reach their bindings";
 }
 
 }  // namespace

@@ -64,6 +64,35 @@ TEST_F(PosixFileSystemTest, WriteAtomicCreatesAndReplacesWithoutLeavingTemporari
   EXPECT_EQ(entries(root), std::set<std::string>{"SaveData"});
 }
 
+// The replaced file becomes the backup under a second name: the very file that was on the disk (no
+// copy written and flushed again); where that cannot be done the write goes on without it.
+TEST_F(PosixFileSystemTest, ReplacingKeepsTheOldFileAsTheBackupByASecondName) {
+  const std::string path = root + "/SaveData";
+  const std::string backup = root + "/SaveData.bak";
+  ASSERT_TRUE(disk.writeAtomic(path, "first").ok);
+  ASSERT_TRUE(disk.writeAtomic(backup, "older").ok);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  const WriteResult kept = disk.writeAtomicKeepingBackup(path, "second", backup);
+  ASSERT_TRUE(kept.ok) << kept.message;
+  EXPECT_TRUE(kept.backupKept);
+  EXPECT_EQ(disk.readAll(path), "second");
+  EXPECT_EQ(disk.readAll(backup), "first");
+  struct stat after {};
+  ASSERT_EQ(::stat(backup.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the backup is the old file itself";
+  EXPECT_EQ(disk.list(root).size(), 2u) << "no temporary left";
+
+  ASSERT_TRUE(disk.remove(backup));
+  ASSERT_TRUE(disk.createDirectories(backup));  // something in the backup's place
+  const WriteResult without = disk.writeAtomicKeepingBackup(path, "third", backup);
+  ASSERT_TRUE(without.ok) << without.message;
+  EXPECT_FALSE(without.backupKept);
+  EXPECT_EQ(disk.readAll(path), "third");
+  EXPECT_EQ(disk.list(root).size(), 2u) << "no temporary left";
+}
+
 TEST_F(PosixFileSystemTest, FailedWritesNameThePathAndTheErrorAndLeaveNoTrace) {
   // Into a directory that does not exist.
   const std::string missing = root + "/absent/SaveData";

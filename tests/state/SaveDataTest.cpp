@@ -141,9 +141,12 @@ TEST_F(SaveDataTest, SaveKeepsThePreviousFileAsTheBackup) {
   EXPECT_EQ(file(kPath), second);
   EXPECT_EQ(file(kBackup), first);
 
-  // Saving an unchanged record keeps the older backup rather than a second copy of the file.
+  // Saving an unchanged record keeps the older backup rather than a second copy of the file, and
+  // writes nothing at all: the file already holds it.
+  const int writes = disk.writeCount();
   record.Save();
   EXPECT_EQ(file(kBackup), first);
+  EXPECT_EQ(disk.writeCount(), writes);
 
   record.C_Alcohol = true;
   record.Save();

@@ -33,3 +33,14 @@ inline thread_local std::size_t g_allocations = 0;
   std::free(p);
 }
 #endif
+
+// Whether this counter is the operator new in use: a direct call, which the compiler may not leave
+// out, must be counted.
+inline bool allocationCounterInUse() {
+  g_allocations = 0;
+  g_countAllocations = true;
+  void* probe = ::operator new(16);
+  g_countAllocations = false;
+  ::operator delete(probe);
+  return g_allocations == 1;
+}
