@@ -192,7 +192,7 @@ class GameWindow {
     game_ = std::make_unique<Game>(gameOptions, std::move(services));
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);
 
-    renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_);
+    renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
     if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
     // A press on the ad card's close button closes the ad early, without its reward.
