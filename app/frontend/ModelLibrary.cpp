@@ -214,6 +214,11 @@ std::optional<std::string> ModelLibrary::read(const std::string& path, ModelFile
         if (f.size() == 4)
           part.color = Color{static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]),
                              static_cast<float>(f[3])};
+        // A lamp's material is all emission: its colour is the light's.
+        const auto& e = m.emissiveFactor;
+        if (e.size() == 3 && e[0] + e[1] + e[2] > 0.0)
+          part.color =
+              Color{static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]), 1.0f};
         const int t = m.pbrMetallicRoughness.baseColorTexture.index;
         if (t >= 0 && t < static_cast<int>(model.textures.size())) {
           const int source = model.textures[static_cast<std::size_t>(t)].source;

@@ -298,10 +298,11 @@ def box_uvs(bm, tile):
             loop[layer].uv = ((co[others[0]] - lo[others[0]]) / tile, (co[others[1]] - lo[others[1]]) / tile)
 
 
-def make_object(name, shape, matrix, bevel, kind, mat, light, local=True):
+def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside=None):
     bm = bmesh.new()
     primitive(bm, shape)
     bm.transform(matrix)
+    bm.normal_update()  # the bevel goes by the faces' normals
     if bevel > 0:
         sharp = [e for e in bm.edges if len(e.link_faces) == 2 and e.calc_face_angle(0) > 0.6]
         if sharp:
@@ -309,6 +310,16 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True):
                             clamp_overlap=True)
     bm.normal_update()
     box_uvs(bm, TILE.get(kind, 1.0))
+    atlas = bm.loops.layers.uv.new("Lightmap")  # all at (0, 0) until packed: unseen faces bake nothing
+    for f in bm.faces:
+        for loop in f.loops:
+            loop[atlas].uv = (0.0, 0.0)
+    # Only the selected faces get room in the atlas: a wall's faces away from its room are never seen.
+    for f in bm.faces:
+        f.select_set(False)
+    for f in bm.faces:  # after all are off: a face's select also selects its corners
+        if inside is None or f.normal.dot(f.calc_center_median() - b(*inside)) < 0:
+            f.select_set(True)
     mesh = bpy.data.meshes.new(name)
     bm.to_mesh(mesh)
     bm.free()
@@ -317,7 +328,6 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True):
     mesh.use_auto_smooth = True
     mesh.auto_smooth_angle = math.radians(35)
     mesh.materials.append(mat)
-    mesh.uv_layers.new(name="Lightmap")
     ob = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(ob)
     ob["ff_bake"] = light
@@ -392,8 +402,8 @@ def floor1_dressing():
         piece(d, "box", [sx * 2.1, 1.7, z0 + 0.03], [0.2, 3.4, 0.06], "wood", OAK_DARK)
     piece(d, "box", [0, 3.45, z0 + 0.03], [4.4, 0.1, 0.06], "wood", OAK_DARK)
     # A rug in the middle of the floor.
-    piece(d, "box", [0, 0.006, mid - 0.2], [3.6, 0.012, 5.0], "fabric", (0.45, 0.2, 0.16))
-    piece(d, "box", [0, 0.007, mid - 0.2], [3.3, 0.012, 4.7], "fabric", (0.58, 0.3, 0.2))
+    piece(d, "box", [0, 0.006, mid - 0.2], [3.6, 0.012, 5.0], "fabric", (0.3, 0.12, 0.09))
+    piece(d, "box", [0, 0.007, mid - 0.2], [3.3, 0.012, 4.7], "fabric", (0.45, 0.2, 0.13))
     # North wall, either side of the iron box's table: a tall cabinet and a coat stand.
     piece(d, "box", [-3.1, 1.0, z1 - 0.3], [1.4, 2.0, 0.55], "wood", OAK)
     piece(d, "box", [-3.1, 2.03, z1 - 0.3], [1.5, 0.06, 0.6], "wood", OAK_DARK)
@@ -437,8 +447,7 @@ def pack_atlas(objects):
         ob.select_set(True)
         ob.data.uv_layers.active = ob.data.uv_layers["Lightmap"]
     bpy.context.view_layer.objects.active = objects[0]
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
+    bpy.ops.object.mode_set(mode="EDIT")  # with each mesh's own selection of faces
     bpy.ops.uv.smart_project(angle_limit=math.radians(66), island_margin=0.004, scale_to_bounds=False)
     bpy.ops.uv.average_islands_scale()
     bpy.ops.uv.pack_islands(rotate=True, margin=0.004)
@@ -463,11 +472,15 @@ def smooth(rgb, covered):
     return np.where(covered[:, :, None], out, rgb)
 
 
-def bake_atlas(scene, objects, kind, size, path, hidden=()):
-    """Bakes `kind` ("light": diffuse light without colour; "ao") of `objects` into one atlas and writes it
-    as an 8-bit PNG (light / 2, or occlusion, sRGB-encoded)."""
-    image = bpy.data.images.new(os.path.basename(path), size, size, float_buffer=True)
-    image.generated_color = (0, 0, 0, 0)
+def bake_atlas(scene, objects, kind, size, path, hidden=(), image=None):
+    """Bakes `kind` ("light": diffuse light without colour; "ao") of `objects` into one atlas (a new one,
+    or `image` to add to) and writes it as an 8-bit PNG (light / 2, or occlusion, sRGB-encoded); without
+    `path` it returns the atlas for more."""
+    # A new atlas starts black; one to add to keeps what earlier bakes put in it.
+    scene.render.bake.use_clear = image is None
+    if image is None:
+        image = bpy.data.images.new("atlas", size, size, float_buffer=True)
+        image.generated_color = (0, 0, 0, 0)
     for ob in objects:
         for mat in ob.data.materials:
             t = mat.node_tree.nodes["BakeTarget"]
@@ -478,14 +491,29 @@ def bake_atlas(scene, objects, kind, size, path, hidden=()):
     bpy.ops.object.select_all(action="DESELECT")
     for ob in objects:
         ob.select_set(True)
-    bpy.context.view_layer.objects.active = objects[0]
-    if kind == "light":
+    if not objects:
+        pass  # nothing to add
+    elif kind == "light":
+        bpy.context.view_layer.objects.active = objects[0]
         bpy.ops.object.bake(type="DIFFUSE", pass_filter={"DIRECT", "INDIRECT"}, margin=4)
-    else:
+        light = np.array(image.pixels[:], dtype=np.float32).reshape(size, size, 4)
+        # The area lights' shadows are soft: the occlusion of corners and of what stands on the floor
+        # gives the contact shadows a player expects.
+        scene.cycles.samples = SETTINGS["samples"] // 2  # occlusion settles sooner than light
         bpy.ops.object.bake(type="AO", margin=4)
+        scene.cycles.samples = SETTINGS["samples"]
+        ao = np.array(image.pixels[:], dtype=np.float32).reshape(size, size, 4)
+        light[:, :, :3] *= 0.35 + 0.65 * ao[:, :, :1]
+        pixels = light
+    else:
+        bpy.context.view_layer.objects.active = objects[0]
+        bpy.ops.object.bake(type="AO", margin=2)
+    if kind != "light":
+        pixels = np.array(image.pixels[:], dtype=np.float32).reshape(size, size, 4)
     for ob in hidden:
         ob.hide_render = False
-    pixels = np.array(image.pixels[:], dtype=np.float32).reshape(size, size, 4)
+    if path is None:
+        return image
     covered = pixels[:, :, 3] > 0.5
     rgb = pixels[:, :, :3]
     if kind == "light":
@@ -494,7 +522,7 @@ def bake_atlas(scene, objects, kind, size, path, hidden=()):
         rgb = rgb * (0.8 / max(level, 1e-4)) / 2.0
     rgb = smooth(rgb, covered)
     encoded = np.clip(rgb, 0, 1) ** (1 / 2.2)
-    out = bpy.data.images.new(os.path.basename(path) + "_8bit", size, size)
+    out = bpy.data.images.new(os.path.basename(path), size, size)
     out.colorspace_settings.name = "Non-Color"
     flat = np.concatenate([encoded, np.ones((size, size, 1), dtype=np.float32)], axis=2)
     out.pixels[:] = flat.ravel()
@@ -546,10 +574,13 @@ def main():
     for n in DESCRIPTION["nodes"]:
         m = to_blender(n["matrix"])
         mat = material(scene, n["material"])
-        ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"])
-        entry = files.setdefault(n["file"], {"light": [], "ao": [], "dressing": {}, "nodes": []})
+        ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"], inside=n["inside"])
+        entry = files.setdefault(n["file"], {"light": [], "ao": [], "glow": [], "dressing": {}, "nodes": [],
+                                             "unseen": []})
         entry[n["light"]].append(ob)
         entry["nodes"].append(ob)
+        if not n["shown"]:
+            entry["unseen"].append(ob)
     for file_name, (prefix, build) in {"Car.glb": ("Car", car_dressing),
                                        "Floor1.glb": ("Floor1", floor1_dressing)}.items():
         d, lamps, lights = build()
@@ -566,13 +597,22 @@ def main():
             lamp = bpy.data.objects.new(prefix + "Lamp", data)
             lamp.location = b(*centre)
             scene.collection.objects.link(lamp)
-    moving = [ob for e in files.values() for ob in e["ao"]]
+    moving = [ob for e in files.values() for ob in e["ao"] + e["glow"]]
     for file_name, entry in files.items():
         stem = os.path.join(OUT, os.path.splitext(file_name)[0])
         pack_atlas(entry["light"])
         bake_atlas(scene, entry["light"], "light", SETTINGS["lightmap"], stem + ".light.png", hidden=moving)
         pack_atlas(entry["ao"])
-        bake_atlas(scene, entry["ao"], "ao", SETTINGS["occlusion"], stem + ".ao.png")
+        # Each moving thing takes its own occlusion among the fixed parts only: what the game moves,
+        # hides or shows later (the paint over the mirror's squares, the card in the reader) must not
+        # leave its shadow on it.
+        image = None
+        for ob in entry["ao"][:-1]:
+            image = bake_atlas(scene, [ob], "ao", SETTINGS["occlusion"], None, hidden=[o for o in moving if o != ob],
+                               image=image)
+        last = entry["ao"][-1]
+        bake_atlas(scene, [last], "ao", SETTINGS["occlusion"], stem + ".ao.png",
+                   hidden=[o for o in moving if o != last], image=image)
     for file_name, entry in files.items():
         nodes = list(entry["nodes"])
         for name, parts in entry["dressing"].items():

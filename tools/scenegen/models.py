@@ -16,6 +16,8 @@ material and its light. Nothing else of an object changes: names, layers, collid
 import math
 import re
 
+from scene import HIDDEN_LAYER
+
 CAR_FILE = "Car.glb"
 FLOOR1_FILE = "Floor1.glb"
 SHAPES = ("box", "cylinder", "sphere", "capsule")
@@ -25,6 +27,14 @@ STATIC = re.compile(r"^(Car(Floor|Ceiling|Wall\w+|Front\w+)|Room(Floor|Ceiling)|
                     r"1F|IndicatorPlate|ElevatorButtonsPlate|CardReaderBox|CarShelfBoard|CarNoticeBoard|"
                     r"Push25Plate|IronBoxTable(Top|Leg\d)|ShapeShelf(Board|Plank)|Washstand(Counter|Top|Basin|Tap)|"
                     r"WashMirror(Frame|Glass))$")
+
+# The walls, floors and ceilings of the car and the room: only their faces towards the inside are ever
+# seen, so only those take room in the lightmap.
+SHELL = re.compile(r"^(Car(Floor|Ceiling|Wall\w+|Front\w+)|Room(Floor|Ceiling)|Wall\w+)$")
+INSIDE = {CAR_FILE: [0, 2, 0], FLOOR1_FILE: [0, 2, 8.95]}
+
+# Indicator lamps glow in their colour (they show the game's state: the reader's red and green lamps).
+GLOW = re.compile(r"^CardReaderLamp(Green)?$")
 
 # Material by object name, first match: what the surface is made of.
 MATERIALS = [
@@ -43,6 +53,10 @@ MATERIALS = [
 ]
 BEVEL = {"rubber": 0.01, "parquet": 0.0, "plaster": 0.0, "brushed": 0.012, "wood": 0.012, "fabric": 0.03,
          "paper": 0.0, "ceramic": 0.02, "glass": 0.004, "iron": 0.01, "painted": 0.01}
+
+
+# Rounder than their material's edge, for the shape they stand for.
+BEVEL_BY_NAME = {"SoapBottleBody": 0.05, "SoapBottleNeck": 0.012, "WashstandBasin": 0.02, "KeyCard": 0.015}
 
 
 def material_of(name):
@@ -89,18 +103,22 @@ def modelled(o):
     r = renderer_of(o)
     if r is None or r.get("mesh", "box") not in SHAPES:
         return False
+    if o.get("layer") == HIDDEN_LAYER and o["name"].endswith("Look"):
+        return False  # a colour kept out of sight for the game to copy, never drawn
     return not any("picture" in m for m in r.get("materials", []))
 
 
 # ---- the walk ---------------------------------------------------------------------------------------------
 
-def walk(objects, parent, visit):
+def walk(objects, parent, visit, shown=True):
+    """Visits every object with its world matrix and whether it shows when the scene starts."""
     for o in objects:
         if "include" in o:
             continue
         world = matmul(parent, local_matrix(o))
-        visit(o, world)
-        walk(o.get("children", []), world, visit)
+        here = shown and o.get("active", True) and o.get("layer", 0) != 2
+        visit(o, world, here)
+        walk(o.get("children", []), world, visit, here)
 
 
 def find(objects, path):
@@ -118,12 +136,12 @@ def roots(main_objects):
 
 
 def nodes(main_objects, floor1_objects):
-    """Every modelled object, in scene order: (file, node name, object, world matrix)."""
+    """Every modelled object, in scene order: (file, node name, object, world matrix, shown at the start)."""
     out = []
     seen = set()
 
     def collect(file_name):
-        def visit(o, world):
+        def visit(o, world, shown):
             if not modelled(o):
                 return
             name = o["name"]
@@ -133,7 +151,7 @@ def nodes(main_objects, floor1_objects):
                 node = "%s~%d" % (name, k)
                 k += 1
             seen.add(node)
-            out.append((file_name, node, o, world))
+            out.append((file_name, node, o, world, shown))
         return visit
 
     for file_name, root, parent in roots(main_objects):
@@ -144,7 +162,7 @@ def nodes(main_objects, floor1_objects):
 
 def annotate(main_objects, floor1_objects):
     """Adds the model fields and the dressing objects to the generated scene (in place)."""
-    for file_name, node, o, _ in nodes(main_objects, floor1_objects):
+    for file_name, node, o, _, _ in nodes(main_objects, floor1_objects):
         r = renderer_of(o)
         r["model"] = file_name
         r["node"] = node
@@ -166,10 +184,37 @@ def describe(main_objects, floor1_objects, sizes):
     """What Blender builds: the building's measures (for the dressing) and every node with its shape, world
     matrix (the engine's axes), material and light."""
     out = {"sizes": sizes, "nodes": []}
-    for file_name, node, o, world in nodes(main_objects, floor1_objects):
+    for file_name, node, o, world, shown in nodes(main_objects, floor1_objects):
         r = renderer_of(o)
         kind = material_of(o["name"])
+        light = "glow" if GLOW.match(o["name"]) else "light" if STATIC.match(o["name"]) else "ao"
         out["nodes"].append({"file": file_name, "node": node, "shape": r.get("mesh", "box"),
                     "matrix": [[round(v, 5) for v in row] for row in world], "material": kind,
-                    "bevel": BEVEL.get(kind, 0.01), "light": "light" if STATIC.match(o["name"]) else "ao"})
+                    "bevel": BEVEL_BY_NAME.get(o["name"], BEVEL.get(kind, 0.01)), "light": light, "shown": shown,
+                             "inside": INSIDE[file_name] if SHELL.match(o["name"]) else None})
     return out
+
+
+def title_backdrop(main_objects, floor1_objects):
+    """The title's backdrop: the car's and the room's fixed parts and fittings, drawn from their models
+    and placed so that the title camera stands where the room view starts, at the back of the car, and
+    looks out through the open doorway into floor 1 (no object here takes taps)."""
+    pieces = []
+    for file_name, node, o, world, _ in nodes(main_objects, floor1_objects):
+        turned = any(abs(world[i][j]) > 1e-6 for i in range(3) for j in range(3) if i != j)
+        if not STATIC.match(o["name"]) or turned or o["name"] == "1F":
+            continue
+        pieces.append({"name": "Backdrop" + node, "position": [world[i][3] for i in range(3)],
+                       "scale": [world[i][i] for i in range(3)],
+                       "components": [{"type": "MeshRenderer", "mesh": renderer_of(o).get("mesh", "box"),
+                                       "model": file_name, "node": node,
+                                       "materials": renderer_of(o)["materials"]}]})
+    for name, file_name in (("CarDressing", CAR_FILE), ("CarLamps", CAR_FILE), ("Floor1Dressing", FLOOR1_FILE),
+                            ("Floor1Lamps", FLOOR1_FILE)):
+        d = dressing(name, file_name)
+        d["name"] = "Backdrop" + name
+        pieces.append(d)
+    # The title camera stands at (0, 1, -10): at eye height in the car.
+    # The camera stands a little past the car's middle, under its lamp, so that the lamp stays out of
+    # sight behind the title.
+    return {"name": "TitleBackdrop", "position": [0, -1, -10.6], "children": pieces}
