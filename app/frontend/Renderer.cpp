@@ -103,21 +103,24 @@ vec3 filmic(vec3 x) {
 }
 void main() {
   vec4 tex = texture(uBase, vUv);
-  vec3 own = uTinted == 1 ? pow(uColor.rgb, vec3(2.2)) : uColor.rgb;
+  tex.rgb *= tex.rgb;  // the pictures are sRGB: to linear, near enough (cheaper than sRGB textures)
+  vec3 own = uTinted == 1 ? uColor.rgb * uColor.rgb : uColor.rgb;  // sRGB to linear, near enough
   vec3 albedo = own * tex.rgb;
   vec3 light;
   if (uBakedLight == 1) {
-    light = texture(uAtlas, vAtlasUv).rgb * kLightmapRange;
+    vec3 stored = texture(uAtlas, vAtlasUv).rgb;
+    light = stored * stored * kLightmapRange;
   } else if (uBakedLight == 2) {
     light = vec3(4.0);  // a lamp
   } else {
     vec3 n = normalize(vNormal);
     float ao = texture(uAtlas, vAtlasUv).r;
+    ao *= ao;
     float sky = 0.4 + 0.15 * n.y;
     light = vec3(ao * (sky + 0.5 * max(dot(n, uSun), 0.0)));
   }
   vec3 c = filmic(albedo * light * kExposure);
-  fragColor = vec4(pow(c, vec3(1.0 / 2.2)), uColor.a * tex.a);
+  fragColor = vec4(sqrt(c), uColor.a * tex.a);
 })";
 
 constexpr std::string_view kFlatVertex = R"(
@@ -199,6 +202,12 @@ struct GpuModelFile {
   GLuint lightmap = 0, occlusion = 0;
 };
 
+struct ModelDraw {
+  float distance = 0;  // from the camera; the see-through ones go last
+  const GpuModelNode* node = nullptr;
+  const MeshRenderer* renderer = nullptr;
+};
+
 struct FlatVertex {
   float x, y, u, v, r, g, b, a;
 };
@@ -255,6 +264,7 @@ struct Renderer::Impl {
   ModelLibrary models;
   std::map<std::string, GpuModelFile, std::less<>> modelFiles;
   std::map<std::pair<std::string, std::string>, std::optional<GpuModelNode>> modelNodes;  // nullopt: failed
+  std::vector<ModelDraw> modelDraws;  // this pass's, kept to spare the allocation
 
   GLuint meshProgram = 0, flatProgram = 0, litProgram = 0;
   GLint uLitMvp = -1, uLitNormal = -1, uLitColor = -1, uLitTinted = -1, uLitBaked = -1, uLitSun = -1;
@@ -292,15 +302,15 @@ struct Renderer::Impl {
       : fonts(f), pictures(p), models(std::move(modelDirectory)) {}
 
   // ---- baked models ---------------------------------------------------------------------------------
-  static GLuint uploadImage(const ModelImage& image, bool srgb) {
+  static GLuint uploadImage(const ModelImage& image) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -323,9 +333,10 @@ struct Renderer::Impl {
     GpuModelFile& gpuFile = modelFiles[fileName];
     if (gpuFile.images.empty()) {
       gpuFile.images.assign(file->images.size(), 0);
-      // The atlases hold light, not colour: sRGB-encoded so that the dark end keeps its steps.
-      gpuFile.lightmap = file->lightmap ? uploadImage(*file->lightmap, true) : whiteTexture;
-      gpuFile.occlusion = file->occlusion ? uploadImage(*file->occlusion, true) : whiteTexture;
+      // The atlases hold light, not colour, stored gamma-encoded (decoded in the shader) so that the dark
+      // end keeps its steps.
+      gpuFile.lightmap = file->lightmap ? uploadImage(*file->lightmap) : whiteTexture;
+      gpuFile.occlusion = file->occlusion ? uploadImage(*file->occlusion) : whiteTexture;
       for (GLuint t : {gpuFile.lightmap, gpuFile.occlusion}) {
         glBindTexture(GL_TEXTURE_2D, t);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -371,7 +382,7 @@ struct Renderer::Impl {
       p.count = static_cast<GLsizei>(part.indices.size());
       if (part.texture >= 0) {
         GLuint& t = gpuFile.images[static_cast<std::size_t>(part.texture)];
-        if (t == 0) t = uploadImage(file->images[static_cast<std::size_t>(part.texture)], true);
+        if (t == 0) t = uploadImage(file->images[static_cast<std::size_t>(part.texture)]);
         p.texture = t;
       } else {
         p.texture = whiteTexture;
@@ -727,14 +738,26 @@ struct Renderer::Impl {
     glUniform3f(uLight, light.x, light.y, light.z);
     glUniform1i(uMeshTex, 0);
     glActiveTexture(GL_TEXTURE0);
+    // Baked models first, the opaque ones nearest first: their shading costs more than the shapes',
+    // and on software GL the depth test then skips what the car's walls hide of the room behind them.
+    const Vec3 eye = camera.gameObject().position();
+    modelDraws.clear();
     for (const MeshRenderer* renderer : list) {
-      if (!renderer->model.empty()) {
-        if (const GpuModelNode* node = modelNode(renderer->model, renderer->modelNode)) {
-          drawModel(*node, *renderer, viewProjection);
-          glUseProgram(meshProgram);
-          continue;
-        }
+      if (renderer->model.empty()) continue;
+      if (const GpuModelNode* node = modelNode(renderer->model, renderer->modelNode)) {
+        const bool opaque = std::all_of(renderer->materials.begin(), renderer->materials.end(),
+                                        [](const auto& m) { return !m || m->color.a >= 0.999f; });
+        const float distance = glm::distance(eye, renderer->gameObject().position());
+        modelDraws.push_back({opaque ? distance : 1e30f, node, renderer});
       }
+    }
+    std::stable_sort(modelDraws.begin(), modelDraws.end(),
+                     [](const ModelDraw& a, const ModelDraw& b) { return a.distance < b.distance; });
+    for (const ModelDraw& draw : modelDraws)
+      if (draw.distance < 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
+    glUseProgram(meshProgram);
+    for (const MeshRenderer* renderer : list) {
+      if (!renderer->model.empty() && modelNode(renderer->model, renderer->modelNode) != nullptr) continue;
       GpuMesh& g = gpuMesh(renderer->mesh);
       const Mat4& model = renderer->gameObject().localToWorld();
       const Mat4 mvp = viewProjection * model;
@@ -759,6 +782,10 @@ struct Renderer::Impl {
         glDrawElements(GL_TRIANGLES, g.parts[i].second, GL_UNSIGNED_INT, nullptr);
       }
     }
+    // See-through models (a colour the game fades) after everything solid, in the scene's order.
+    for (const ModelDraw& draw : modelDraws)
+      if (draw.distance >= 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
+    glUseProgram(meshProgram);
     labelsPass(viewProjection, labels);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
