@@ -68,9 +68,11 @@ TEST(ModelLibrary, EverySceneReferenceDrawsANodeThatFillsItsShape) {
     if (r.shape == "parts") continue;  // the dressing: its own shapes, in its object's space
     const float halfHeight = r.shape == "cylinder" || r.shape == "capsule" ? 1.0f : 0.5f;
     const Vec3 half{0.5f, halfHeight, 0.5f};
+    // A round shape is a polygon of 20 sides: its extent falls a little short of the circle's.
+    const float tolerance = r.shape == "box" ? 0.02f : 0.03f;
     for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(lo[axis], -half[axis], 0.02f * half[axis]) << r.where << " axis " << axis;
-      EXPECT_NEAR(hi[axis], half[axis], 0.02f * half[axis]) << r.where << " axis " << axis;
+      EXPECT_NEAR(lo[axis], -half[axis], tolerance * half[axis]) << r.where << " axis " << axis;
+      EXPECT_NEAR(hi[axis], half[axis], tolerance * half[axis]) << r.where << " axis " << axis;
     }
   }
   // The atlases came with their files.

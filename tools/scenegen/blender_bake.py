@@ -267,7 +267,7 @@ def material(scene, kind, colour=None, glow=None):
 
 # ---- geometry ---------------------------------------------------------------------------------------------
 
-def primitive(bm, shape, segments=32):
+def primitive(bm, shape, segments=20):
     """The engine's unit shapes in Blender's axes: box 1, cylinder and capsule 2 high and 0.5 round."""
     if shape == "box":
         bmesh.ops.create_cube(bm, size=1.0)
@@ -306,7 +306,9 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside
     if bevel > 0:
         sharp = [e for e in bm.edges if len(e.link_faces) == 2 and e.calc_face_angle(0) > 0.6]
         if sharp:
-            bmesh.ops.bevel(bm, geom=sharp, offset=bevel, segments=2, affect="EDGES", profile=0.5,
+            # One segment: a chamfer that catches the light, at a third of the triangles of a round edge
+            # (software GL on phones pays for every triangle).
+            bmesh.ops.bevel(bm, geom=sharp, offset=bevel, segments=1, affect="EDGES", profile=0.5,
                             clamp_overlap=True)
     bm.normal_update()
     box_uvs(bm, TILE.get(kind, 1.0))
