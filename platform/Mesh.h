@@ -40,6 +40,10 @@ class MeshRenderer : public Component {
  public:
   std::shared_ptr<const Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;
+  // The baked look that the front end draws instead of `mesh`, when it has it: a file under
+  // content/models and a node in it, modelled in this object's local space. Empty: the shape itself.
+  std::string model;
+  std::string modelNode;
 
   Material* material(std::size_t index = 0) const {
     return index < materials.size() ? materials[index].get() : nullptr;

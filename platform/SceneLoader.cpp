@@ -401,6 +401,15 @@ class Loader final : public ReferenceResolver {
       readKeys(c, where, type,
                {{"enabled", enabledKey(renderer)},
                 {"mesh", [&](const json& v) { renderer.mesh = readMesh(v); }},
+                {"model",
+                 [&](const json& v) {
+                   // A plain file name: a scene never reaches outside the models folder.
+                   renderer.model = string(v);
+                   if (renderer.model.empty() || renderer.model.find_first_of("/\\") != std::string::npos ||
+                       renderer.model[0] == '.')
+                     throw FieldError("model is a file name in content/models, like \"Car.glb\"");
+                 }},
+                {"node", [&](const json& v) { renderer.modelNode = string(v); }},
                 {"color",
                  [&](const json& v) {
                    renderer.materials = {std::make_shared<Material>(Material{vec<4>(v), ""})};

@@ -196,7 +196,7 @@ class GameWindow {
     gameOptions.screenHeight = drawH_;
     game_ = std::make_unique<Game>(gameOptions, std::move(services));
 
-    renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_);
+    renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
     if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.

@@ -13,6 +13,7 @@
 #include "app/frontend/AdScreen.h"
 #include "app/frontend/DrawList.h"
 #include "app/frontend/Fonts.h"
+#include "app/frontend/ModelLibrary.h"
 #include "app/frontend/PictureCatalogue.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -58,6 +59,68 @@ void main() {
   vec3 n = normalize(vNormal);
   float light = 0.5 + 0.5 * abs(dot(n, uLight));
   fragColor = vec4(c.rgb * light, c.a);
+})";
+
+// Baked models, in linear light: the base colour (the material's texture times the game's colour for
+// tinted materials, else the model's own) times either the baked light of the lightmap atlas (static
+// things) or a simple sky-and-sun light times the baked ambient occlusion (things the game moves or
+// hides); then a filmic tone curve and the sRGB encoding of the 8-bit target.
+constexpr std::string_view kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aAtlasUv;
+uniform mat4 uMvp;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vAtlasUv;
+void main() {
+  gl_Position = uMvp * vec4(aPos, 1.0);
+  vNormal = uNormal * aNormal;
+  vUv = aUv;
+  vAtlasUv = aAtlasUv;
+})";
+
+constexpr std::string_view kLitFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vAtlasUv;
+uniform vec4 uColor;
+uniform int uTinted;
+uniform int uBakedLight;
+uniform sampler2D uBase;
+uniform sampler2D uAtlas;
+uniform vec3 uSun;
+out vec4 fragColor;
+// The lightmap holds light / 2, so that lamps and their pools can be brighter than white.
+const float kLightmapRange = 2.0;
+const float kExposure = 1.25;
+vec3 filmic(vec3 x) {
+  // A fitted ACES curve: a soft shoulder for bright light, a gentle toe in the dark.
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+void main() {
+  vec4 tex = texture(uBase, vUv);
+  tex.rgb *= tex.rgb;  // the pictures are sRGB: to linear, near enough (cheaper than sRGB textures)
+  vec3 own = uTinted == 1 ? uColor.rgb * uColor.rgb : uColor.rgb;  // sRGB to linear, near enough
+  vec3 albedo = own * tex.rgb;
+  vec3 light;
+  if (uBakedLight == 1) {
+    vec3 stored = texture(uAtlas, vAtlasUv).rgb;
+    light = stored * stored * kLightmapRange;
+  } else if (uBakedLight == 2) {
+    light = vec3(4.0);  // a lamp
+  } else {
+    vec3 n = normalize(vNormal);
+    float ao = texture(uAtlas, vAtlasUv).r;
+    ao *= ao;
+    float sky = 0.4 + 0.15 * n.y;
+    light = vec3(ao * (sky + 0.5 * max(dot(n, uSun), 0.0)));
+  }
+  vec3 c = filmic(albedo * light * kExposure);
+  fragColor = vec4(sqrt(c), uColor.a * tex.a);
 })";
 
 constexpr std::string_view kFlatVertex = R"(
@@ -121,6 +184,30 @@ struct GpuMesh {
   std::vector<std::pair<GLuint, GLsizei>> parts;  // index buffer, index count
 };
 
+// A baked node on the GPU: one vertex array per part, with the part's textures.
+struct GpuModelPart {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  GLsizei count = 0;
+  GLuint texture = 0;  // base colour; the white texture when the material has none
+  Color color{1.0f};
+  bool tinted = false;
+};
+struct GpuModelNode {
+  std::vector<GpuModelPart> parts;
+  GLuint atlas = 0;  // the lightmap or the occlusion atlas; white when the file has none
+  int lighting = 0;  // 0: simple light and occlusion, 1: lightmap, 2: a lamp's glow
+};
+struct GpuModelFile {
+  std::vector<GLuint> images;  // by image index, uploaded on first use (0: not yet)
+  GLuint lightmap = 0, occlusion = 0;
+};
+
+struct ModelDraw {
+  float distance = 0;  // from the camera; the see-through ones go last
+  const GpuModelNode* node = nullptr;
+  const MeshRenderer* renderer = nullptr;
+};
+
 struct FlatVertex {
   float x, y, u, v, r, g, b, a;
 };
@@ -174,7 +261,13 @@ struct Renderer::Impl {
   const PictureCatalogue& pictures;
   SystemLanguage language = SystemLanguage::English;
 
-  GLuint meshProgram = 0, flatProgram = 0;
+  ModelLibrary models;
+  std::map<std::string, GpuModelFile, std::less<>> modelFiles;
+  std::map<std::pair<std::string, std::string>, std::optional<GpuModelNode>> modelNodes;  // nullopt: failed
+  std::vector<ModelDraw> modelDraws;  // this pass's, kept to spare the allocation
+
+  GLuint meshProgram = 0, flatProgram = 0, litProgram = 0;
+  GLint uLitMvp = -1, uLitNormal = -1, uLitColor = -1, uLitTinted = -1, uLitBaked = -1, uLitSun = -1;
   GLint uMvp = -1, uNormal = -1, uColor = -1, uMode = -1, uLight = -1, uMeshTex = -1;
   GLint uScreen = -1, uFlatMode = -1, uFlatTex = -1;
   GLuint flatVao = 0, flatVbo = 0, labelVao = 0, labelVbo = 0;
@@ -205,7 +298,129 @@ struct Renderer::Impl {
 
   World* world = nullptr;
 
-  Impl(Fonts& f, const PictureCatalogue& p) : fonts(f), pictures(p) {}
+  Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
+      : fonts(f), pictures(p), models(std::move(modelDirectory)) {}
+
+  // ---- baked models ---------------------------------------------------------------------------------
+  static GLuint uploadImage(const ModelImage& image) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return texture;
+  }
+
+  // The node as drawn, made on first use; null when its file or node is missing (said once).
+  const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName) {
+    auto key = std::make_pair(fileName, nodeName);
+    if (const auto it = modelNodes.find(key); it != modelNodes.end())
+      return it->second ? &*it->second : nullptr;
+    const ModelNode* node = models.node(fileName, nodeName);
+    const ModelFile* file = models.file(fileName);
+    if (auto problem = models.takeProblem())
+      std::fprintf(stderr, "fivefloors: %s; drawing its shape instead\n", problem->c_str());
+    if (node == nullptr || file == nullptr) {
+      modelNodes.emplace(std::move(key), std::nullopt);
+      return nullptr;
+    }
+    GpuModelFile& gpuFile = modelFiles[fileName];
+    if (gpuFile.images.empty()) {
+      gpuFile.images.assign(file->images.size(), 0);
+      // The atlases hold light, not colour, stored gamma-encoded (decoded in the shader) so that the dark
+      // end keeps its steps.
+      gpuFile.lightmap = file->lightmap ? uploadImage(*file->lightmap) : whiteTexture;
+      gpuFile.occlusion = file->occlusion ? uploadImage(*file->occlusion) : whiteTexture;
+      for (GLuint t : {gpuFile.lightmap, gpuFile.occlusion}) {
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      }
+    }
+    GpuModelNode g;
+    g.lighting = node->lighting == BakedLighting::Glow                                     ? 2
+                 : node->lighting == BakedLighting::Lightmap && file->lightmap.has_value() ? 1
+                                                                                           : 0;
+    g.atlas = node->lighting == BakedLighting::Lightmap ? gpuFile.lightmap : gpuFile.occlusion;
+    for (const ModelPart& part : node->parts) {
+      GpuModelPart p;
+      std::vector<float> data;
+      data.reserve(part.positions.size() * 10);
+      for (std::size_t i = 0; i < part.positions.size(); ++i) {
+        const Vec3& v = part.positions[i];
+        const Vec3& n = part.normals[i];
+        data.insert(data.end(), {v.x, v.y, v.z, n.x, n.y, n.z, part.uvs[i].x, part.uvs[i].y,
+                                 part.atlasUvs[i].x, part.atlasUvs[i].y});
+      }
+      glGenVertexArrays(1, &p.vao);
+      glBindVertexArray(p.vao);
+      glGenBuffers(1, &p.vbo);
+      glBindBuffer(GL_ARRAY_BUFFER, p.vbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                   GL_STATIC_DRAW);
+      constexpr GLsizei stride = 10 * sizeof(float);
+      for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(3 * sizeof(float)));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(6 * sizeof(float)));
+      glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(8 * sizeof(float)));
+      glGenBuffers(1, &p.ebo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.ebo);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(part.indices.size() * sizeof(std::uint32_t)), part.indices.data(),
+                   GL_STATIC_DRAW);
+      glBindVertexArray(0);
+      p.count = static_cast<GLsizei>(part.indices.size());
+      if (part.texture >= 0) {
+        GLuint& t = gpuFile.images[static_cast<std::size_t>(part.texture)];
+        if (t == 0) t = uploadImage(file->images[static_cast<std::size_t>(part.texture)]);
+        p.texture = t;
+      } else {
+        p.texture = whiteTexture;
+      }
+      p.color = part.color;
+      p.tinted = part.tinted;
+      g.parts.push_back(p);
+    }
+    return &*modelNodes.emplace(std::move(key), std::move(g)).first->second;
+  }
+
+  void drawModel(const GpuModelNode& node, const MeshRenderer& renderer, const Mat4& viewProjection) {
+    const Mat4& model = renderer.gameObject().localToWorld();
+    const Mat4 mvp = viewProjection * model;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUseProgram(litProgram);
+    glUniformMatrix4fv(uLitMvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix3fv(uLitNormal, 1, GL_FALSE, &normal[0][0]);
+    glUniform1i(uLitBaked, node.lighting);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, node.atlas);
+    glActiveTexture(GL_TEXTURE0);
+    for (std::size_t i = 0; i < node.parts.size(); ++i) {
+      const GpuModelPart& part = node.parts[i];
+      Color c = part.color;
+      if (part.tinted) {
+        // Tinted parts take the object's material of the same slot, as the shapes' parts do.
+        const std::size_t slot = std::min(i, renderer.materials.empty() ? 0 : renderer.materials.size() - 1);
+        const Material* m = renderer.material(slot);
+        c = m ? m->color : Color{1.0f};
+      }
+      glUniform4f(uLitColor, c.r, c.g, c.b, c.a);
+      glUniform1i(uLitTinted, part.tinted ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, part.texture);
+      glBindVertexArray(part.vao);
+      glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
+    }
+  }
 
   // ---- glyphs -------------------------------------------------------------------------------------
   const AtlasGlyph& glyph(FontFace face, char32_t c, int pixels) {
@@ -524,7 +739,26 @@ struct Renderer::Impl {
     glUniform3f(uLight, light.x, light.y, light.z);
     glUniform1i(uMeshTex, 0);
     glActiveTexture(GL_TEXTURE0);
+    // Baked models first, the opaque ones nearest first: their shading costs more than the shapes',
+    // and on software GL the depth test then skips what the car's walls hide of the room behind them.
+    const Vec3 eye = camera.gameObject().position();
+    modelDraws.clear();
     for (const MeshRenderer* renderer : list) {
+      if (renderer->model.empty()) continue;
+      if (const GpuModelNode* node = modelNode(renderer->model, renderer->modelNode)) {
+        const bool opaque = std::all_of(renderer->materials.begin(), renderer->materials.end(),
+                                        [](const auto& m) { return !m || m->color.a >= 0.999f; });
+        const float distance = glm::distance(eye, renderer->gameObject().position());
+        modelDraws.push_back({opaque ? distance : 1e30f, node, renderer});
+      }
+    }
+    std::stable_sort(modelDraws.begin(), modelDraws.end(),
+                     [](const ModelDraw& a, const ModelDraw& b) { return a.distance < b.distance; });
+    for (const ModelDraw& draw : modelDraws)
+      if (draw.distance < 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
+    glUseProgram(meshProgram);
+    for (const MeshRenderer* renderer : list) {
+      if (!renderer->model.empty() && modelNode(renderer->model, renderer->modelNode) != nullptr) continue;
       GpuMesh& g = gpuMesh(renderer->mesh);
       const Mat4& model = renderer->gameObject().localToWorld();
       const Mat4 mvp = viewProjection * model;
@@ -549,6 +783,10 @@ struct Renderer::Impl {
         glDrawElements(GL_TRIANGLES, g.parts[i].second, GL_UNSIGNED_INT, nullptr);
       }
     }
+    // See-through models (a colour the game fades) after everything solid, in the scene's order.
+    for (const ModelDraw& draw : modelDraws)
+      if (draw.distance >= 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
+    glUseProgram(meshProgram);
     labelsPass(viewProjection, labels);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
@@ -721,8 +959,8 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(Fonts& fonts, const PictureCatalogue& pictures)
-    : impl_(std::make_unique<Impl>(fonts, pictures)) {}
+Renderer::Renderer(Fonts& fonts, const PictureCatalogue& pictures, std::string modelDirectory)
+    : impl_(std::make_unique<Impl>(fonts, pictures, std::move(modelDirectory))) {}
 
 Renderer::~Renderer() = default;
 
@@ -734,6 +972,20 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   if (r.meshProgram == 0) return "the 3D shader does not build: " + error;
   r.flatProgram = link(header, kFlatVertex, kFlatFragment, error);
   if (r.flatProgram == 0) return "the 2D shader does not build: " + error;
+  r.litProgram = link(header, kLitVertex, kLitFragment, error);
+  if (r.litProgram == 0) return "the baked-model shader does not build: " + error;
+  r.uLitMvp = glGetUniformLocation(r.litProgram, "uMvp");
+  r.uLitNormal = glGetUniformLocation(r.litProgram, "uNormal");
+  r.uLitColor = glGetUniformLocation(r.litProgram, "uColor");
+  r.uLitTinted = glGetUniformLocation(r.litProgram, "uTinted");
+  r.uLitBaked = glGetUniformLocation(r.litProgram, "uBakedLight");
+  r.uLitSun = glGetUniformLocation(r.litProgram, "uSun");
+  glUseProgram(r.litProgram);
+  glUniform1i(glGetUniformLocation(r.litProgram, "uBase"), 0);
+  glUniform1i(glGetUniformLocation(r.litProgram, "uAtlas"), 1);
+  // The sun of the simple light: from above, a little from the viewer's side of a room's walls.
+  const Vec3 sun = glm::normalize(Vec3{0.3f, 0.85f, -0.4f});
+  glUniform3f(r.uLitSun, sun.x, sun.y, sun.z);
   r.uMvp = glGetUniformLocation(r.meshProgram, "uMvp");
   r.uNormal = glGetUniformLocation(r.meshProgram, "uNormal");
   r.uColor = glGetUniformLocation(r.meshProgram, "uColor");

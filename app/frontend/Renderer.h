@@ -14,12 +14,14 @@ class Fonts;
 class PictureCatalogue;
 
 // The OpenGL ES 3.0 renderer: every active camera into its viewport with the layers it draws, the 3D
-// labels with the real font, the canvases in sort order, and the simulated ads on top. It draws into
-// an offscreen target (full size with multisampling at quality 1, a lower resolution without at 0)
-// that is then copied to the window. Needs a current GL context for its whole life.
+// labels with the real font, baked glTF models in place of shapes where a scene names one, the canvases in
+// sort order, and the simulated ads on top. It draws into an offscreen target (full size with multisampling
+// at quality 1, a lower resolution without at 0) that is then copied to the window. Needs a current GL
+// context for its whole life.
 class Renderer {
  public:
-  Renderer(Fonts& fonts, const PictureCatalogue& pictures);
+  // `modelDirectory`: where the baked models that scenes name live (content/models).
+  Renderer(Fonts& fonts, const PictureCatalogue& pictures, std::string modelDirectory);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

@@ -142,6 +142,11 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
       {R"j({"objects": [)j", {"Broken.json", "not valid JSON"}},
       {R"j([1, 2])j", {"\"objects\""}},
       {R"j({"objects": [{"name": "A", "layer": 41E5075520}]})j", {"Broken.json", "not valid JSON"}},
+      // A model is a file of the models folder: no path may lead out of it.
+      {R"j({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "model": "../save.glb"}]}]})j",
+       {"\"A\"", "model", "file name"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "model": "/etc/x.glb"}]}]})j",
+       {"model", "file name"}},
   };
   for (const auto& c : cases) {
     const std::string error = refusal(c.json);

@@ -113,9 +113,10 @@ def title_canvas():
                          nothingToContinue=cont + "/NothingToContinue", newGameMessage="NGCanvas/NGPanel/NGMessage",
                          messageWithProgress=NEW_GAME_WARNING, messageWithoutProgress=NEW_GAME_PLAIN)
     return obj(TB, comps=[canvas_comp(0), title, progress], children=[
-        ui("Background", stretch=True, comps=[image(None, TITLE_BLUE, False)]),
+        # Half see-through: the car and the room behind it show (the backdrop, see models.py).
+        ui("Background", stretch=True, comps=[image(None, color(0.12, 0.14, 0.2, 0.6), False)]),
         ui("Title", (0.5, 0.78), (1000, 240), comps=[text("Five Floors", 140, WHITE, style=1)]),
-        ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", 48, GREY)]),
+        ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", 48, color(0.88, 0.88, 0.9))]),
     ] + buttons)
 
 
