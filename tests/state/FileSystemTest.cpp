@@ -67,6 +67,9 @@ TEST_F(PosixFileSystemTest, WriteAtomicCreatesAndReplacesWithoutLeavingTemporari
 // The replaced file becomes the backup under a second name: the very file that was on the disk (no
 // copy written and flushed again); where that cannot be done the write goes on without it.
 TEST_F(PosixFileSystemTest, ReplacingKeepsTheOldFileAsTheBackupByASecondName) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's file system makes no hard links: a save there writes the backup as a copy";
+#endif
   const std::string path = root + "/SaveData";
   const std::string backup = root + "/SaveData.bak";
   ASSERT_TRUE(disk.writeAtomic(path, "first").ok);
