@@ -46,8 +46,7 @@ ALCdevice* openQuietly(const char* deviceName) {
 class UpdateBatch {
  public:
   using Call = void (*)();
-  UpdateBatch(Call defer, Call process)
-      : process_(defer ? process : nullptr) {
+  UpdateBatch(Call defer, Call process) : process_(defer ? process : nullptr) {
     if (process_) defer();
   }
   ~UpdateBatch() {
