@@ -16,7 +16,6 @@ struct GameOptions {
   std::optional<SystemLanguage> language;  // empty: from the environment
   int screenWidth = 1080;
   int screenHeight = 1920;
-  bool screenChosen = false;  // --screen given: the window opens at that size too
   RuntimePlatform platform = RuntimePlatform::Desktop;
   AdOutcome ads = AdOutcome::Fill;
 };
