@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const ff::GameOptions options = line.gameOptions();
 
   if (line.validate) {
+    if (line.validateFile) return ff::validateSceneFile(*line.validateFile, std::cout) ? 0 : 1;
     const std::string dir = line.validateFolder.value_or(
         (options.contentDirectory.empty() ? ff::Game::defaultContentDirectory() : options.contentDirectory) +
         "/scenes");

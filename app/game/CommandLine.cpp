@@ -133,7 +133,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    const Environment& environment) {
   CLI::App app{"Five Floors: an escape-room game across five floors of a building"};
   CommandLine line;
-  std::string script, dataDirectory, contentDirectory, language, screen, platform, ads, validateFolder;
+  std::string script, dataDirectory, contentDirectory, language, screen, platform, ads, validateFolder,
+      validateFile;
   double seconds = 0;
 
   auto* headless = app.add_flag("--headless", line.headless,
@@ -200,6 +201,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
   auto* validate = app.add_subcommand("validate", "Check every scene file and exit");
   auto* validateFolderOption = validate->add_option(
       "--scenes", validateFolder, "Folder of scene files (default: the game's content/scenes)");
+  auto* validateFileOption =
+      validate->add_option("--scene", validateFile, "Check this one scene file instead")
+          ->check(CLI::ExistingFile)
+          ->excludes(validateFolderOption);
 
   std::vector<const char*> argv{"fivefloors"};
   for (const auto& argument : arguments) argv.push_back(argument.c_str());
@@ -235,6 +240,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
   if (secondsOption->count() > 0) line.seconds = seconds;
   line.validate = validate->parsed();
   if (validateFolderOption->count() > 0) line.validateFolder = validateFolder;
+  if (validateFileOption->count() > 0) line.validateFile = validateFile;
 
   // The variables matter only to the window: a headless run or a check never reads them.
   const bool inWindow = !line.headless && !line.validate;

@@ -53,9 +53,10 @@ struct RunSetting {
 // An option not given is empty; the defaults are filled in by gameOptions() and windowedRun().
 struct CommandLine {
   bool headless = false;
-  bool fast = false;      // a script in the window: its frames as fast as they draw
-  bool validate = false;  // the validate command: check the scene files and exit
-  std::optional<std::string> validateFolder;
+  bool fast = false;                          // a script in the window: its frames as fast as they draw
+  bool validate = false;                      // the validate command: check the scene files and exit
+  std::optional<std::string> validateFolder;  // validate --scenes: another folder
+  std::optional<std::string> validateFile;    // validate --scene: one file
   std::optional<std::string> script;
   std::optional<double> seconds;  // headless without a script: game time to run
 

@@ -176,6 +176,7 @@ TEST_F(CommandLineTest, BadLinesAreRefusedNamingTheOptionOrVariable) {
            {{}, {{"FF_SHOTS", "a.png"}}, "FF_SHOTS"},
            {{}, {{"FF_WINDOW", "0x0"}}, "FF_WINDOW"},
            {{"validate", "--scenes"}, {}, "--scenes"},
+           {{"validate", "--scene", "/no/such/Scene.json"}, {}, "--scene"},
        }) {
     const auto parsed = parse(c.arguments, c.variables);
     EXPECT_FALSE(parsed.commandLine) << joined(c.arguments);
