@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game/CommandLine.h"
+#include "app/game/ContentFolder.h"
 #include "app/game/Game.h"
 #include "app/game/SceneValidator.h"
 #include "app/game/ScriptRunner.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
   ff::Game game(options);
   if (const auto error = game.start()) {
     std::cerr << "fivefloors: the title scene cannot be loaded: " << *error << "\n";
+    if (options.contentDirectory.empty())
+      std::cerr << "fivefloors: the content folder is looked for in " << ff::ContentFolder::describeSearch()
+                << " (--content names another)\n";
     return 1;
   }
   if (line.script) {

@@ -20,6 +20,7 @@
 #include "app/frontend/PngWriter.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
+#include "app/game/ContentFolder.h"
 #include "app/game/ScriptRunner.h"
 #include "platform/Diagnostics.h"
 #include "platform/World.h"
@@ -110,7 +111,11 @@ class GameWindow {
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
-    if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
+    if (auto error = game_->start())
+      return "the title scene cannot be loaded: " + *error +
+             (options.contentDirectory.empty()
+                  ? " (the content folder is looked for in " + ContentFolder::describeSearch() + ")"
+                  : std::string());
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);
     // A press on the ad card's close button closes the ad early, without its reward.
