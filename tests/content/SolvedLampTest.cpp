@@ -108,5 +108,18 @@ TEST_F(SolvedLamps, TheHintArrowGoesOnceTheBoardItPointsAtIsSolved) {
   EXPECT_FALSE(named("PHintArrowHead").activeInHierarchy());
 }
 
+// A tap on the hint arrow, where the room view shows it, is a tap on the board it points at: the
+// board's close-up opens.
+TEST_F(SolvedLamps, TappingTheHintArrowOpensTheBoardItPointsAt) {
+  raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
+  loadMainScene();
+  ASSERT_TRUE(showing("PHintArrow"));
+  turn("RightButton");
+  ASSERT_FALSE(showing("CameraPush25"));
+  w.tap("PHintArrowHead");
+  w.seconds(openSettle);
+  EXPECT_TRUE(showing("CameraPush25"));
+}
+
 }  // namespace
 }  // namespace ff::test

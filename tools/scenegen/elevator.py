@@ -241,6 +241,9 @@ def notice_board():
                     comps=[label3d("Staff only", 0.05, DARK)])]),
         obj("CarHatch", pos=[WEST + 0.03, 1.6, 0], scale=[0.03, 0.38, 0.38], comps=[
             mesh("box", METAL), box_collider(enabled=False), tap(call(level2, "SubCamera2.Zoom"))]),
+        # What the sheet hid says what it is, so that it reads as a way in rather than a blank plate.
+        label("CarHatchMark", "HATCH", [WEST + 0.05, 1.7, 0], 0.06, DARK, FACING_EAST),
+        label("CarHatchPull", "PULL", [WEST + 0.05, 1.5, 0], 0.045, DARK, FACING_EAST),
         close_up(level1, [WEST + 1.6, 1.75, 0], LOOK_WEST, comps=[
             behaviour("OnEnableCollider", OnOn=[NOTICE + "/BlockS1", NOTICE + "/CarHatch"])]),
         # Level 2: behind the hatch a tin (kept out of sight behind the car's west wall, where only its
@@ -286,7 +289,10 @@ def hint_arrow():
     return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[
         behaviour("Arrow", y=2.75),
         behaviour("SolvedLamp", flag="C_Push25", unlit="Elevator/ElevatorCar/PHintArrow/PHintArrowHead")],
-        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[mesh(shape, RED)])])
+        # A tap on the arrow is a tap on what it points at: it opens the board's close-up.
+        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[
+            mesh(shape, RED), box_collider(size=[0.1, 0.5, 0.3], center=[0, 0.04, 0]),
+            behaviour("ZoomCameraObj", subcamera=PANEL + "/CameraPush25"), tap(call(None, "ZoomCameraObj.Zoom"))])])
 
 
 def elevator_behaviour(room_refs):

@@ -590,9 +590,10 @@ def niche():
     ], children=[
         solid("BlockadeNumberBox", "box", [0, 0, 0], [0.2, 0.4, 0.55], IRON),
         label("BlockadeNumberMark", "LIFT 4F", [0.11, 0.12, 0], 0.05, WHITE, READ_WEST_WALL),
+        # The word sits in the middle of the lamp, with green all round it.
         hidden(obj("Lamp4F", pos=[0.11, -0.15, 0], children=[
-            solid("Lamp4FGlow", "box", [0, 0, 0], [0.01, 0.06, 0.3], LAMP_GREEN),
-            label("Lamp4FText", "OPEN", [0.01, -0.02, 0], 0.04, BLACK, READ_WEST_WALL)])),
+            solid("Lamp4FGlow", "box", [0, 0, 0], [0.01, 0.08, 0.3], LAMP_GREEN),
+            label("Lamp4FText", "OPEN", [0.01, -0.012, 0], 0.04, BLACK, READ_WEST_WALL)])),
         deeper_close_up(NUMBER_LOCK_CAMERA, NICHE_CAMERA, [0.85, -0.02, 0], 0, LOOK_WEST,
                         off=[NICHE_SPOT, NUMBER_LOCK]),
     ] + dials)
