@@ -436,8 +436,13 @@ int runWindowedScript(const GameOptions& options, std::istream& script, std::ost
   Uint64 frameStart = SDL_GetPerformanceCounter();
   ScriptDisplay display;
   // The script's input is the only input: the player's pointer and keys are ignored while it plays.
+  // FF_DRAW_SHOTS_ONLY: the frames between screenshots are stepped but not drawn (a script that
+  // only takes pictures runs at the headless game's speed).
+  const char* shotsOnlyValue = environment("FF_DRAW_SHOTS_ONLY");
+  const bool shotsOnly = shotsOnlyValue != nullptr && std::string_view(shotsOnlyValue) == "1";
   display.frameStepped = [&] {
     if (!window.pollEvents(false)) return false;
+    if (shotsOnly) return true;
     window.draw();
     window.show();
     window.followWindowSize();
