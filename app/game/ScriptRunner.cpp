@@ -91,13 +91,21 @@ bool boolean(std::string_view text) {
   throw ScriptError("expected true or false, got " + quoted(text));
 }
 
-// The world points of the visible shapes under `object`: mesh vertices, else collider centres.
+// The world points of the visible shapes under `object`: mesh vertices, else the collider's box.
 void visiblePoints(const GameObject& object, std::vector<Vec3>& points) {
   if (!object.activeInHierarchy() || object.layer() == 2) return;
   if (const auto* m = object.getComponent<MeshRenderer>(); m && m->enabled() && m->mesh) {
     for (const Vec3& v : m->mesh->vertices) points.push_back(object.transformPoint(v));
   } else if (const auto* c = object.getComponent<Collider>()) {
-    points.push_back(c->worldCenter());
+    // A tap target without a shape of its own (the spots that open a close-up): its collider's box.
+    const Bounds b = c->localBounds();
+    if (b.empty()) {
+      points.push_back(c->worldCenter());
+    } else {
+      for (int corner = 0; corner < 8; ++corner)
+        points.push_back(object.transformPoint(
+            {corner & 1 ? b.hi.x : b.lo.x, corner & 2 ? b.hi.y : b.lo.y, corner & 4 ? b.hi.z : b.lo.z}));
+    }
   }
   for (const GameObject* child : object.children()) visiblePoints(*child, points);
 }
@@ -124,6 +132,11 @@ std::optional<Rect> screenBounds(const World& world, const GameObject& object) {
     any = true;
   }
   if (!any) return std::nullopt;
+  // Only what the camera's part of the screen shows of it.
+  const Rect view = best->pixelRect();
+  low = glm::max(low, Vec2{view.x, view.y});
+  high = glm::min(high, Vec2{view.x + view.width, view.y + view.height});
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
   return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

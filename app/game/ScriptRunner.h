@@ -13,8 +13,8 @@ class World;
 class GameObject;
 
 // The screen rectangle (pixels, origin bottom-left) that the visible shapes of `object` and its
-// active children cover in the frontmost active camera that draws its layer, or nothing when no
-// such camera has it in front of it. Shapes without a mesh count by their collider's centre.
+// active children cover in the frontmost active camera that draws its layer, cut to that camera's
+// part of the screen, or nothing when no such camera shows any of it. Objects without a mesh count by their collider's box.
 std::optional<Rect> screenBounds(const World& world, const GameObject& object);
 
 struct ScriptResult {

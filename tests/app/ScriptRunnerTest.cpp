@@ -147,15 +147,21 @@ TEST_F(ScriptRunnerTest, MeasureGivesTheScreenRectangleAnObjectAndItsChildrenCov
     {"name": "Crate", "position": [0, 0, 5], "components": [{"type": "MeshRenderer", "mesh": "box"}], "children": [
       {"name": "Lid", "position": [1, 0, 0], "components": [{"type": "MeshRenderer", "mesh": "box"}]},
       {"name": "HiddenLid", "layer": 2, "position": [-3, 0, 0], "components": [{"type": "MeshRenderer", "mesh": "box"}]}]},
+    {"name": "Spot", "position": [0, 2, 10], "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]},
     {"name": "Behind", "position": [0, 0, -5], "components": [{"type": "BoxCollider"}]}]})j");
   const std::string out = run("measure Crate\nmeasure Behind\n");
   const Rect r = *screenBounds(*w, *w->find("Crate"));
   const float pixelsPerUnitNear = 960.0f / (std::tan(glm::radians(30.0f)) * 4.5f);  // the front face
   EXPECT_NEAR(r.x, 540.0f - 0.5f * pixelsPerUnitNear, 1.0f);
-  EXPECT_NEAR(r.x + r.width, 540.0f + 1.5f * pixelsPerUnitNear,
-              1.0f);  // the child counts, the hidden one not
+  // The child counts (the hidden one not) and runs past the screen's right edge: cut there.
+  EXPECT_NEAR(r.x + r.width, 1080.0f, 0.5f);
   EXPECT_NEAR(r.center().y, 960.0f, 0.5f);
   EXPECT_NEAR(r.height, pixelsPerUnitNear, 1.0f);
+  // A spot with no shape of its own covers its collider's box: its front face 9 units ahead.
+  const Rect spot = *screenBounds(*w, *w->find("Spot"));
+  const float pixelsPerUnitAtSpot = 960.0f / (std::tan(glm::radians(30.0f)) * 9.0f);
+  EXPECT_NEAR(spot.width, 2.0f * pixelsPerUnitAtSpot, 1.0f);
+  EXPECT_NEAR(spot.center().y, 960.0f + 2.0f * pixelsPerUnitAtSpot, 30.0f);
   EXPECT_NE(out.find("measure Crate "), std::string::npos) << out;
   EXPECT_NE(out.find("measure Behind none"), std::string::npos) << out;
   ScriptResult result;
