@@ -7,7 +7,7 @@ what to tap next, what the solved puzzle gives) and what the puzzle is, in the w
 ROLE = {
     "where": ("Where to look", "見る場所"),
     "select": ("Select the item in the bar, then tap the spot", "バーのアイテムを選び、その場所をタップ"),
-    "tap": ("Next, tap here", "次にここをタップ"),
+    "tap": ("Next, tap this", "次はこれをタップ"),
     "after": ("Tapped: see what changed", "タップした後の様子"),
     "solving": ("It works: watch it open", "うまくいくと開き始める"),
     "result": ("Solved: this is what it gives", "解けるとこうなる"),

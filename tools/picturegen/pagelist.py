@@ -164,7 +164,10 @@ def plan(lines):
         shown += [m.group(1) for line in lines[done:done + 8]
                   for m in [re.match(r"expect active (.+) true$", line.strip())] if m]
         twins = [o[:-3] + "On" for o in reversed(objects) if o and o.endswith("Off")]  # a switch turned on
-        solved = (done + 1, [SETTLE, "wait 1"], twins + list(reversed(objects)) + shown or [None], False, "result")
+        # The last thing tapped; when it was taken, the item as the item close-up shows it; the
+        # place it was in last of all.
+        ordered = twins + objects[-1:] + shown + list(reversed(objects[:-1]))
+        solved = (done + 1, [SETTLE, "wait 1"], ordered or [None], False, "result")
         if not steps:
             return [solved]
         out = []
