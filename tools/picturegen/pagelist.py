@@ -145,9 +145,11 @@ def plan(lines):
     parts = segments(lines, rows)
     shots = {}
 
-    def shot(upto, extra, target):
-        key = shot_key(upto, extra)
+    def shot(upto, extra, target, lang=None):
+        key = shot_key(upto, extra) + ("-" + lang if lang else "")
         s = shots.setdefault(key, {"upto": upto, "lines": list(extra), "measure": []})
+        if lang:
+            s["lang"] = lang
         if target and target not in s["measure"]:
             s["measure"].append(target)
         return key
@@ -234,6 +236,14 @@ def plan(lines):
                                "size": [min(ring[0], 330) * 0.95, min(ring[1], 330) * 0.95]})
                 page["rings"].append({"rows": ring_rows, "ring": list(ring), "at": "inset%d" % (len(insets) - 1)})
             page["mainRing"] = list(main_ring) if main_ring else None
+            # Each inset no wider than the gap to the nearest other spot, so that none hides another.
+            centres = [(r[2], r[3]) for r in seen]
+            for inset in insets:
+                cx, cy = inset["centre"]
+                gaps = [max(abs(cx - x), abs(cy - y)) for x, y in centres if (x, y) != (cx, cy)]
+                if gaps:
+                    cap = 0.95 * min(gaps)
+                    inset["size"] = [min(inset["size"][0], cap), min(inset["size"][1], cap)]
             page["insets"] = insets
             page["caption"] = captions.caption(name, stem, role, k, m)
             pages[name] = page
@@ -275,11 +285,13 @@ def guide(lines, shot):
     """Three annotated screens in both languages: turning and looking closer, items, the menu."""
     start = next(i for i, line in enumerate(lines) if line.strip() == "expect active Main Camera true") + 1
     select = next(i for i, line in enumerate(lines) if line.strip() == "press ItemListBtn (0)") + 1
-    s1 = shot(start, ["press RightButton", "wait 0.3", "press RightButton", "wait 0.5"], None)
-    s2 = shot(select, ["wait 0.5"], None)
-    s3 = shot(start, ["press MenuButton", "wait 0.5"], None)
+    def screens(lang):
+        return (shot(start, ["press RightButton", "wait 0.3", "press RightButton", "wait 0.5"], None, lang),
+                shot(select, ["wait 0.5"], None, lang), shot(start, ["press MenuButton", "wait 0.5"], None, lang))
+
+    shots_of = {"en": screens(None), "ja": screens("ja")}
     notes = {
-        1: (s1, 380, [
+        1: (0, 380, [
             {"at": [150, 1550], "text_at": [40, 1400], "width": 420,
              "text": {"en": "Turn left / right", "ja": "左右を向く"}},
             {"at": [930, 1550], "text_at": [620, 1400], "width": 420,
@@ -287,7 +299,7 @@ def guide(lines, shot):
             {"at": [350, 1075], "radius": 150, "text_at": [120, 880], "width": 520,
              "text": {"en": "Tap to look closer", "ja": "タップで近くを見る"}},
         ]),
-        2: (s2, 480, [
+        2: (1, 480, [
             {"at": [108, 1810], "radius": 100, "text_at": [40, 1640], "width": 560,
              "text": {"en": "Tap an item to select it", "ja": "アイテムをタップして選ぶ"}},
             {"at": [540, 1000], "radius": 200, "text_at": [300, 760], "width": 560,
@@ -295,7 +307,7 @@ def guide(lines, shot):
             {"at": [540, 1560], "radius": 110, "text_at": [380, 1450], "width": 380,
              "text": {"en": "Back one level", "ja": "一つ戻る"}},
         ]),
-        3: (s3, 240, [
+        3: (2, 240, [
             {"at": [540, 580], "radius": 120, "text_at": [60, 470], "width": 360,
              "text": {"en": "A hint", "ja": "ヒント"}},
             {"at": [540, 780], "radius": 120, "text_at": [60, 900], "width": 420,
@@ -305,8 +317,9 @@ def guide(lines, shot):
         ]),
     }
     out = {}
-    for number, (key, top, page_notes) in notes.items():
+    for number, (screen, top, page_notes) in notes.items():
         for lang in ("en", "ja"):
-            out["htp%d%s" % (number, lang)] = {"shot": key, "top": top, "lang": lang, "notes": page_notes,
+            out["htp%d%s" % (number, lang)] = {"shot": shots_of[lang][screen], "top": top, "lang": lang,
+                                                "notes": page_notes,
                                                 "caption": captions.guide(number, lang)}
     return out
