@@ -14,9 +14,13 @@ ROLE = {
 }
 
 
-def caption(name, stem, role, index, count):
+def caption(name, stem, role, index, count, insets=0):
     en, ja = BASE[stem]
     head_en, head_ja = ROLE[role]
+    if insets:
+        # A page several puzzles start from: its own spot, and theirs in the small frames.
+        return {"en": head_en + ": the big picture for one puzzle, and in each small frame the spot of another.",
+                "ja": head_ja + "：大きな絵は一つのパズルの場所、小さな枠はそれぞれ別のパズルの場所です。"}
     return {"en": head_en + ". " + en, "ja": head_ja + "。" + ja}
 
 

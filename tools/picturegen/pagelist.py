@@ -245,7 +245,7 @@ def plan(lines):
                     cap = 0.95 * min(gaps)
                     inset["size"] = [min(inset["size"][0], cap), min(inset["size"][1], cap)]
             page["insets"] = insets
-            page["caption"] = captions.caption(name, stem, role, k, m)
+            page["caption"] = captions.caption(name, stem, role, k, m, len(insets))
             pages[name] = page
     return {"shots": shots, "pages": pages, "guide": guide(lines, shot)}
 
