@@ -291,7 +291,7 @@ def guide(lines, shot):
 
     shots_of = {"en": screens(None), "ja": screens("ja")}
     notes = {
-        1: (0, 380, [
+        1: (0, 455, [
             {"at": [150, 1550], "text_at": [40, 1400], "width": 420,
              "text": {"en": "Turn left / right", "ja": "左右を向く"}},
             {"at": [930, 1550], "text_at": [620, 1400], "width": 420,
@@ -299,10 +299,10 @@ def guide(lines, shot):
             {"at": [350, 1075], "radius": 150, "text_at": [120, 880], "width": 520,
              "text": {"en": "Tap to look closer", "ja": "タップで近くを見る"}},
         ]),
-        2: (1, 480, [
+        2: (1, 725, [
             {"at": [108, 1810], "radius": 100, "text_at": [40, 1640], "width": 560,
              "text": {"en": "Tap an item to select it", "ja": "アイテムをタップして選ぶ"}},
-            {"at": [540, 1000], "radius": 200, "text_at": [300, 760], "width": 560,
+            {"at": [540, 1000], "radius": 200, "text_at": [480, 1290], "width": 560,
              "text": {"en": "Then tap where it goes", "ja": "使う場所をタップ"}},
             {"at": [540, 1560], "radius": 110, "text_at": [380, 1450], "width": 380,
              "text": {"en": "Back one level", "ja": "一つ戻る"}},
