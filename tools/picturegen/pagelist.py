@@ -169,7 +169,14 @@ def plan(lines):
         # The last thing tapped; when it was taken, the item as the item close-up shows it; the
         # place it was in last of all.
         ordered = twins + objects[-1:] + shown + list(reversed(objects[:-1]))
-        solved = (done + 1, [SETTLE, "wait 1"], ordered or [None], False, "result")
+        # A lid the solve unlocks is shown open: the walkthrough's next tap on it comes first.
+        upto = done + 1
+        for i in range(done + 1, min(done + 4, len(lines))):
+            if re.fullmatch(r"tap \w*Lid\w*", lines[i].strip()):
+                upto = i + 1
+                ordered = [lines[i].strip()[4:]] + ordered
+                break
+        solved = (upto, [SETTLE, "wait 1"], ordered or [None], False, "result")
         if not steps:
             return [solved]
         out = []
