@@ -66,6 +66,13 @@ def page_names():
         for field, value in ui.page_fields(viewer).items():
             for i, name in enumerate(value if isinstance(value, list) else [value]):
                 names.setdefault(field[1:], {})[name] = min(i, names.get(field[1:], {}).get(name, i))
+    # A page in two fields (the answer's "WPushH0" is also the hint's) belongs to the stem it is named after.
+    for stem in list(names):
+        for name in list(names[stem]):
+            owners = [st for st in names if name in names[st]]
+            named = [st for st in owners if name.startswith("W" + st + "A") or name == "W" + st + "H0"]
+            if len(owners) > 1 and named and stem not in named:
+                del names[stem][name]
     return names  # stem -> {name: index}
 
 
