@@ -198,6 +198,7 @@ class GameWindow {
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
+    if (const char* hidden = environment("FF_HIDE_CANVAS")) renderer_->setHiddenCanvas(hidden);
     if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);

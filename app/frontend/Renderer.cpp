@@ -282,6 +282,7 @@ struct Renderer::Impl {
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<std::string, GLuint, std::less<>> pictureTextures;
   std::map<std::string, GLuint, std::less<>> imageTextures;  // by file
+  std::string hiddenCanvas;
 
   // The offscreen target.
   // Multisampled: colour in a renderbuffer, resolved into `shownTexture`; otherwise drawn straight into it.
@@ -1090,6 +1091,10 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   return std::nullopt;
 }
 
+void Renderer::setHiddenCanvas(std::string name) {
+  impl_->hiddenCanvas = std::move(name);
+}
+
 void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   Impl& r = *impl_;
   r.world = &world;
@@ -1112,7 +1117,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const DrawList list = buildDrawList(world);
+  const DrawList list = buildDrawList(world, r.hiddenCanvas);
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
 

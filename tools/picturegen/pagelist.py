@@ -152,11 +152,14 @@ def plan(lines):
     parts = segments(lines, rows)
     shots = {}
 
-    def shot(upto, extra, target, lang=None):
-        key = shot_key(upto, extra) + ("-" + lang if lang else "")
+    def shot(upto, extra, target, lang=None, ui=False):
+        """A moment to take: the pages' without the game's buttons, the guide's with them."""
+        key = shot_key(upto, extra) + ("-" + (lang or "en") if ui else "")
         s = shots.setdefault(key, {"upto": upto, "lines": list(extra), "measure": []})
         if lang:
             s["lang"] = lang
+        if ui:
+            s["ui"] = True
         if target and target not in s["measure"]:
             s["measure"].append(target)
         return key
@@ -232,6 +235,9 @@ def plan(lines):
             for t in targets:
                 key = shot(upto, extra, t)
             page = {"row": row, "role": role, "main": {"shot": key, "candidates": targets}, "bar": bar, "rings": []}
+            if bar:
+                selection = re.search(r"ItemListBtn \((\d)\)", lines[upto - 1])
+                page["slot"] = int(selection.group(1)) if selection else None
             # The markers: the page's own answer's on the main picture, each other one as an inset.
             seen = {}
             for ring_row, ring in rings.get(name, []):
@@ -300,8 +306,9 @@ def guide(lines, shot):
     start = next(i for i, line in enumerate(lines) if line.strip() == "expect active Main Camera true") + 1
     select = next(i for i, line in enumerate(lines) if line.strip() == "press ItemListBtn (0)") + 1
     def screens(lang):
-        return (shot(start, ["press RightButton", "wait 0.3", "press RightButton", "wait 0.5"], None, lang),
-                shot(select, ["wait 0.5"], None, lang), shot(start, ["press MenuButton", "wait 0.5"], None, lang))
+        return (shot(start, ["press RightButton", "wait 0.3", "press RightButton", "wait 0.5"], None, lang, True),
+                shot(select, ["wait 0.5"], None, lang, True),
+                shot(start, ["press MenuButton", "wait 0.5"], None, lang, True))
 
     shots_of = {"en": screens(None), "ja": screens("ja")}
     notes = {
