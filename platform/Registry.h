@@ -32,6 +32,8 @@ class ReferenceResolver {
   virtual ~ReferenceResolver() = default;
   // A path of names from a root ("Elevator/Car/doorL"), or the unique object of that exact name.
   virtual GameObject* resolveObject(std::string_view reference) = 0;
+  // Whether the device is set to Japanese: a text field given in both languages takes that one.
+  virtual bool japanese() const { return false; }
 };
 
 // How a field of each C++ type is read from a scene file.
@@ -66,9 +68,18 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     out = static_cast<T>(j.get<int>());
   }
 };
+// A text: a string, or {"en": ..., "ja": ...} for the text a player reads in either language.
 template <>
 struct FieldCodec<std::string> {
-  static void read(std::string& out, const nlohmann::json& j, ReferenceResolver&) {
+  static void read(std::string& out, const nlohmann::json& j, ReferenceResolver& resolver) {
+    if (j.is_object()) {
+      const char* language = resolver.japanese() ? "ja" : "en";
+      if (j.size() != 2 || !j.contains("en") || !j.contains("ja") || !j["en"].is_string() ||
+          !j["ja"].is_string())
+        throw FieldError("expected a string or {\"en\": ..., \"ja\": ...}");
+      out = j[language].get<std::string>();
+      return;
+    }
     if (!j.is_string()) throw FieldError("expected a string");
     out = j.get<std::string>();
   }

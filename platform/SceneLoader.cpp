@@ -168,6 +168,8 @@ class Loader final : public ReferenceResolver {
     return result;
   }
 
+  bool japanese() const override { return world_.device().systemLanguage() == SystemLanguage::Japanese; }
+
   GameObject* resolveObject(std::string_view reference) override {
     if (reference.empty()) throw FieldError("empty reference");
     const auto slash = reference.find('/');
@@ -473,9 +475,18 @@ class Loader final : public ReferenceResolver {
                 {"raycastTarget", [&](const json& v) { image.raycastTarget = boolean(v); }}});
     } else if (type == "Text") {
       auto& text = o.addComponent<Text>();
+      std::string japanese, japaneseFont = "IPAGothic";
       readKeys(c, where, type,
                {{"enabled", enabledKey(text)},
                 {"text", [&](const json& v) { text.text = string(v); }},
+                // The label's Japanese text (and font), shown instead on a Japanese system.
+                {"ja",
+                 [&](const json& v) {
+                   if (!v.is_object() || !v.contains("text"))
+                     throw FieldError("expected {\"text\": ..., \"font\": ...}");
+                   japanese = string(v["text"]);
+                   if (v.contains("font")) japaneseFont = string(v["font"]);
+                 }},
                 {"font", [&](const json& v) { text.font = string(v); }},
                 {"style",
                  [&](const json& v) {
@@ -493,6 +504,10 @@ class Loader final : public ReferenceResolver {
                    text.alignment = static_cast<TextAnchor>(a);
                  }},
                 {"raycastTarget", [&](const json& v) { text.raycastTarget = boolean(v); }}});
+      if (!japanese.empty() && world_.device().systemLanguage() == SystemLanguage::Japanese) {
+        text.text = japanese;
+        text.font = japaneseFont;
+      }
     } else if (type == "CanvasGroup") {
       auto& group = o.addComponent<CanvasGroup>();
       readKeys(c, where, type,

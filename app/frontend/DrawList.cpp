@@ -69,7 +69,7 @@ std::vector<const Camera*> camerasInDrawOrder(const World& world) {
   return cameras;
 }
 
-DrawList buildDrawList(const World& world) {
+DrawList buildDrawList(const World& world, std::string_view leftOut) {
   DrawList list;
   std::vector<const MeshRenderer*> meshes;
   world.forEachObject([&](const GameObject& o) {
@@ -96,7 +96,8 @@ DrawList buildDrawList(const World& world) {
 
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : world.canvases())
-    if (c->isActiveAndEnabled()) canvases.push_back(c);
+    if (c->isActiveAndEnabled() && (leftOut.empty() || c->gameObject().name() != leftOut))
+      canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (const Canvas* canvas : canvases) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -46,7 +47,8 @@ struct DrawList {
   std::vector<UiItem> ui;
 };
 
-DrawList buildDrawList(const World& world);
+// `leftOut`: the name of a canvas to leave out (the game's buttons, for pictures of the world alone).
+DrawList buildDrawList(const World& world, std::string_view leftOut = {});
 
 // One visible character of a 3D label: its quad in the label's local space, corners bottom-left,
 // top-left, top-right, bottom-right, as the engine laid them out or as a behaviour rewrote them.

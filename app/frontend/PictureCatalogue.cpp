@@ -22,7 +22,7 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (!value.is_object()) return "expected an object";
   for (const auto& [field, _] : value.items()) {
     if (field != "caption" && field != "camera" && field != "background" && field != "bars" &&
-        field != "shape")
+        field != "shape" && field != "image")
       return "unknown field \"" + field + "\"";
   }
   if (const auto it = value.find("shape"); it != value.end()) {
@@ -44,6 +44,10 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (const auto it = value.find("camera"); it != value.end()) {
     if (!it->is_string()) return "camera must be the name of a camera object";
     entry.camera = it->get<std::string>();
+  }
+  if (const auto it = value.find("image"); it != value.end()) {
+    if (!it->is_string() || it->get<std::string>().empty()) return "image must be the name of a picture file";
+    entry.image = it->get<std::string>();
   }
   if (const auto it = value.find("background"); it != value.end()) {
     if (!it->is_array() || (it->size() != 3 && it->size() != 4))
@@ -84,7 +88,13 @@ std::optional<std::string> PictureCatalogue::loadFile(const std::string& path) {
   const ReadResult file = systemFileSystem().read(path);
   if (file.status == ReadStatus::Missing) return path + ": cannot be read";
   if (file.status != ReadStatus::Ok) return file.message;
-  return load(file.text, path);
+  if (auto error = load(file.text, path)) return error;
+  // Image files sit beside the catalogue.
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  for (auto& [name, entry] : entries_)
+    if (!entry.image.empty() && entry.image.front() != '/') entry.image = folder + entry.image;
+  return std::nullopt;
 }
 
 const PictureEntry* PictureCatalogue::find(std::string_view name) const {

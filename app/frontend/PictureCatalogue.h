@@ -10,15 +10,17 @@
 
 namespace ff {
 
-// What a picture name of the game shows on screen. The game ships no image files: each picture is a
-// card with a caption in English and Japanese, optionally the live view of a named close-up camera
-// above the caption and a row of level bars (the volume icons), or a ring (the answer marker).
+// What a picture name of the game shows on screen: a card with a caption in English and Japanese,
+// optionally the live view of a named close-up camera above the caption and a row of level bars (the
+// volume icons); an image file of the game (the hint, answer and guide pages, rendered by
+// tools/pictures) with its caption in a band along its foot; or a ring (the answer marker).
 struct PictureEntry {
   enum class Shape { Card, Ring };
   Shape shape = Shape::Card;
   std::string captionEn;
   std::string captionJa;
   std::string camera;  // empty: no camera view
+  std::string image;   // a JPEG or PNG file; a relative name is resolved from the catalogue's folder
   Color background{0.96f, 0.94f, 0.88f, 1.0f};
   int bars = -1;  // 0..4 lit bars of 4; -1: none
 

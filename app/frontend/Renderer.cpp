@@ -1,11 +1,13 @@
 #include "app/frontend/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -279,6 +281,8 @@ struct Renderer::Impl {
 
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<std::string, GLuint, std::less<>> pictureTextures;
+  std::map<std::string, GLuint, std::less<>> imageTextures;  // by file
+  std::string hiddenCanvas;
 
   // The offscreen target.
   // Multisampled: colour in a renderbuffer, resolved into `shownTexture`; otherwise drawn straight into it.
@@ -578,6 +582,12 @@ struct Renderer::Impl {
       quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, red * tint, 3);
       return;
     }
+    if (!entry->image.empty()) {
+      if (const GLuint texture = imageTexture(entry->image)) {
+        imagePage(*entry, texture, r, tint);
+        return;
+      }
+    }
     fill(r, entry->background * tint);
     const float frame = std::max(1.0f, std::min(r.width, r.height) * 0.015f);
     const Color frameColor = Color{0.35f, 0.3f, 0.25f, 1.0f} * tint;
@@ -603,6 +613,40 @@ struct Renderer::Impl {
     text(entry->caption(language), captionRect, size,
          language == SystemLanguage::Japanese ? FontFace::Japanese : FontFace::Latin,
          Color{0.12f, 0.12f, 0.16f, tint.a}, TextAnchor::MiddleCenter);
+  }
+
+  // A rendered page: the image over the whole rectangle, its caption in a dark band along its foot.
+  void imagePage(const PictureEntry& entry, GLuint texture, const Rect& r, Color tint) {
+    quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 1, 1, 0, tint, 1, texture);
+    const std::string& caption = entry.caption(language);
+    if (caption.empty()) return;
+    const float band = r.height * 0.17f;
+    fill({r.x, r.y, r.width, band}, Color{0.05f, 0.05f, 0.08f, 0.78f * tint.a});
+    const float size = std::clamp(r.height / 24.0f, 8.0f, 40.0f);
+    text(caption, {r.x + r.width * 0.04f, r.y, r.width * 0.92f, band}, size,
+         language == SystemLanguage::Japanese ? FontFace::Japanese : FontFace::Latin,
+         Color{1.0f, 1.0f, 1.0f, tint.a}, TextAnchor::MiddleCenter);
+  }
+
+  // An image file as a texture, read once; 0 when it cannot be read (said once).
+  GLuint imageTexture(const std::string& path) {
+    if (const auto it = imageTextures.find(path); it != imageTextures.end()) return it->second;
+    GLuint texture = 0;
+    int w = 0, h = 0, channels = 0;
+    if (stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
+      glGenTextures(1, &texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      stbi_image_free(data);
+    } else {
+      std::cerr << "fivefloors: picture file " << path << " cannot be read; its card is shown instead\n";
+    }
+    imageTextures.emplace(path, texture);
+    return texture;
   }
 
   // The view of a named camera, drawn into a part of the screen (a picture that shows a close-up).
@@ -1047,6 +1091,10 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   return std::nullopt;
 }
 
+void Renderer::setHiddenCanvas(std::string name) {
+  impl_->hiddenCanvas = std::move(name);
+}
+
 void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   Impl& r = *impl_;
   r.world = &world;
@@ -1069,7 +1117,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const DrawList list = buildDrawList(world);
+  const DrawList list = buildDrawList(world, r.hiddenCanvas);
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
 

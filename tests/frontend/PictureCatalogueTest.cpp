@@ -52,6 +52,17 @@ TEST(PictureCatalogue, ReadsEveryField) {
   EXPECT_EQ(catalogue.find("nothing"), nullptr);
 }
 
+TEST(PictureCatalogue, AnImageFileIsFoundBesideTheCatalogueFile) {
+  PictureCatalogue catalogue;
+  ASSERT_EQ(catalogue.loadFile(Game::defaultContentDirectory() + "/pictures.json"), std::nullopt);
+  const PictureEntry& page = *catalogue.find("WKeyCardA0");
+  EXPECT_EQ(page.image, Game::defaultContentDirectory() + "/pictures/WKeyCardA0.jpg");
+  ASSERT_EQ(catalogue.load(R"({"pictures": {"P": {"caption": {"en": "a", "ja": "b"}, "image": "p/P.jpg"}}})",
+                           "pictures.json"),
+            std::nullopt);
+  EXPECT_EQ(catalogue.find("P")->image, "p/P.jpg");  // text without a file: left as written
+}
+
 TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
   struct Case {
     const char* entry;
@@ -71,6 +82,8 @@ TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
       {R"("W1": {"caption": {"en": "a", "ja": "b"}, "colour": [1, 2, 3]})",
        "pictures.json: entry \"W1\": unknown field \"colour\""},
       {R"("W1": "a picture")", "pictures.json: entry \"W1\": expected an object"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "image": ""})",
+       "pictures.json: entry \"W1\": image must be the name of a picture file"},
   };
   for (const Case& c : cases) {
     PictureCatalogue catalogue;
