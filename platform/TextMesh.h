@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EnumValues.h"
 #include "platform/Math.h"
 
 namespace ff {
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+template <>
+struct EnumValues<TextAlignment> {
+  static constexpr std::array<std::string_view, 3> names{"left", "center", "right"};
+};
 
 // One character of a laid-out label. A visible character is a quad of four consecutive vertices of
 // its sub-mesh, in the order bottom-left, top-left, top-right, bottom-right.

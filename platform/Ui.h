@@ -5,6 +5,7 @@
 
 #include "platform/Binding.h"
 #include "platform/Component.h"
+#include "platform/EnumValues.h"
 #include "platform/Math.h"
 
 namespace ff {
@@ -69,6 +70,16 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight
+};
+template <>
+struct EnumValues<FontStyle> {
+  static constexpr std::array<std::string_view, 4> names{"normal", "bold", "italic", "bold italic"};
+};
+template <>
+struct EnumValues<TextAnchor> {
+  static constexpr std::array<std::string_view, 9> names{"upper left",  "upper center",  "upper right",
+                                                         "middle left", "middle center", "middle right",
+                                                         "lower left",  "lower center",  "lower right"};
 };
 
 class Text : public Component {

@@ -68,7 +68,8 @@ Entry<T> add(Registry& registry, std::string name) {
 }  // namespace
 
 // The dial locks and push-button panels: each class with its scene fields and its operations, in one table.
-void registerLockBehaviours(Registry& r) {
+namespace {
+void table(Registry& r) {
   // ---- dial locks: each lock's dial, then its panel -------------------------------------------------
   add<BoxFormCDial>(r, "BoxFormCDial")
       .field("subCamera", &BoxFormCDial::subCamera)
@@ -297,6 +298,13 @@ void registerLockBehaviours(Registry& r) {
       .field("off", &Push25Panel::off)
       .field("elevator", &Push25Panel::elevator)
       .op("Clear", &Push25Panel::Clear);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerLockBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff
