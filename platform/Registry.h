@@ -398,14 +398,14 @@ ClassBuilder<T> Registry::make(std::string name, bool placeable, Insert mode) {
   info.type = std::type_index(typeid(T));
   info.parent = root_;
   info.isBehaviour = std::is_base_of_v<Behaviour, T>;
-  if constexpr (!std::is_abstract_v<T>)
+  if constexpr (std::is_default_constructible_v<T>)
     if (placeable) info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   return ClassBuilder<T>(*this, insert(std::move(info), mode));
 }
 
 template <class T>
 ClassBuilder<T> Registry::add(std::string name) {
-  static_assert(!std::is_abstract_v<T>, "an abstract class is registered with addBase");
+  static_assert(std::is_default_constructible_v<T>, "a class that scenes cannot make is registered with addBase");
   return make<T>(std::move(name), true, Insert::New);
 }
 
