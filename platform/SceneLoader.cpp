@@ -27,6 +27,8 @@ constexpr int kMaxObjectDepth = 256;
 constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 88;
 constexpr int kMaxIncludeDepth = 8;
 constexpr int kMaxIncludes = 512;
+// How many refused values one load lists before it stops reading.
+constexpr std::size_t kMaxRefusals = 20;
 
 std::string pathOf(const GameObject& o) {
   std::vector<const GameObject*> chain;
@@ -211,12 +213,16 @@ class Loader final : public ReferenceResolver {
       names_.build(created_);
       rootNames_.build(roots_);
       for (const Deferred& d : deferred_) read(d.object, *d.component, *d.cls, *d.field, d.value);
-      result.roots = roots_;
     } catch (const LoadError& e) {
-      result.error =
-          file_ + (e.where.empty() ? "" : ": object \"" + readablePath(e.where) + "\"") + ": " + e.message;
-      discard();
+      refusals_.push_back(line(e.where, e.message));
     }
+    if (refusals_.empty()) {
+      result.roots = roots_;
+      return result;
+    }
+    // One line for each refusal, each naming the file, the object and the field.
+    for (const std::string& refusal : refusals_) result.error += (result.error.empty() ? "" : "\n") + refusal;
+    discard();
     return result;
   }
 
@@ -340,10 +346,13 @@ class Loader final : public ReferenceResolver {
       if (key == "name" || key == "comment") continue;
       int slot = 0;
       while (slot < kSlots && kKeys[slot] != key) ++slot;
-      if (slot == kSlots) throw LoadError{pathOf(o), "unknown key \"" + std::string(key) + "\""};
-      if (given[slot].valid())
-        throw LoadError{pathOf(o), "the key \"" + std::string(key) + "\" is given twice"};
-      given[slot] = *it;
+      if (slot == kSlots) {
+        refuse(o, "unknown key \"" + std::string(key) + "\"");
+      } else if (given[slot].valid()) {
+        refuse(o, "the key \"" + std::string(key) + "\" is given twice");
+      } else {
+        given[slot] = *it;
+      }
     }
     if (given[kPosition].valid())
       field(o, "position", [&] { o.setLocalPosition(readVector<3>(given[kPosition])); });
@@ -379,7 +388,7 @@ class Loader final : public ReferenceResolver {
     try {
       f();
     } catch (const FieldError& e) {
-      throw LoadError{pathOf(o), "field \"" + std::string(name) + "\": " + e.what()};
+      refuse(o, "field \"" + std::string(name) + "\": " + e.what());
     }
   }
 
@@ -403,16 +412,20 @@ class Loader final : public ReferenceResolver {
       const std::string_view key = it.key();
       if (key == "type" || key == "comment") continue;
       const FieldInfo* f = info->field(key);
-      if (f == nullptr) throw LoadError{pathOf(o), info->name + " has no field \"" + std::string(key) + "\""};
+      if (f == nullptr) {
+        refuse(o, info->name + " has no field \"" + std::string(key) + "\"");
+        continue;
+      }
       Key k{info->readingOrder(*f), f, *it};
       std::size_t at = keys_.size();
       keys_.push_back(k);
       for (; at > 0 && keys_[at - 1].order > k.order; --at) keys_[at] = keys_[at - 1];
       keys_[at] = k;
-      if (at > 0 && keys_[at - 1].order == k.order)
-        throw LoadError{pathOf(o), "field \"" + info->name + "." + std::string(key) + "\" is given twice"};
-      if (at + 1 < keys_.size() && keys_[at + 1].order == k.order)
-        throw LoadError{pathOf(o), "field \"" + info->name + "." + std::string(key) + "\" is given twice"};
+      // An equal one stays in front of it: the one before tells a key written twice.
+      if (at > 0 && keys_[at - 1].order == k.order) {
+        refuse(o, "field \"" + info->name + "." + std::string(key) + "\" is given twice");
+        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+      }
     }
     for (const Key& k : keys_) {
       if (k.field->afterObjects)
@@ -428,8 +441,19 @@ class Loader final : public ReferenceResolver {
     try {
       f.read(component, value, *this);
     } catch (const FieldError& e) {
-      throw LoadError{pathOf(*o), "field \"" + cls.name + "." + f.name + "\": " + e.what()};
+      refuse(*o, "field \"" + cls.name + "." + f.name + "\": " + e.what());
     }
+  }
+
+  // A value refused where the scene's shape is still sound: the load goes on to name the others too,
+  // up to a page of them, and is refused as a whole at the end.
+  void refuse(const GameObject& o, std::string message) {
+    refusals_.push_back(line(pathOf(o), message));
+    if (refusals_.size() >= kMaxRefusals) throw LoadError{"", "more refusals not listed"};
+  }
+
+  std::string line(const std::string& where, const std::string& message) const {
+    return file_ + (where.empty() ? "" : ": object \"" + readablePath(where) + "\"") + ": " + message;
   }
 
   void discard() {
@@ -449,6 +473,7 @@ class Loader final : public ReferenceResolver {
   std::vector<std::string> including_;  // the files being read, outermost first
   int includes_ = 0;
   GameObject* current_ = nullptr;
+  std::vector<std::string> refusals_;
 };
 
 }  // namespace
