@@ -11,24 +11,24 @@ namespace ff {
 // ---- values -------------------------------------------------------------------------------------
 
 JsonValue::Kind JsonValue::kind() const {
-  return tree_->nodes_[index_].kind;
+  return tree_->node(index_).kind();
 }
 
 bool JsonValue::boolean() const {
-  return tree_->nodes_[index_].boolean;
+  return tree_->node(index_).boolean;
 }
 
 std::int64_t JsonValue::signedValue() const {
-  return tree_->nodes_[index_].signedValue;
+  return tree_->node(index_).signedValue;
 }
 
 std::uint64_t JsonValue::unsignedValue() const {
-  return tree_->nodes_[index_].unsignedValue;
+  return tree_->node(index_).unsignedValue;
 }
 
 double JsonValue::number() const {
-  const auto& n = tree_->nodes_[index_];
-  switch (n.kind) {
+  const auto& n = tree_->node(index_);
+  switch (n.kind()) {
     case Kind::Integer:
       return static_cast<double>(n.signedValue);
     case Kind::Unsigned:
@@ -41,18 +41,18 @@ double JsonValue::number() const {
 }
 
 std::string_view JsonValue::string() const {
-  const auto& n = tree_->nodes_[index_];
+  const auto& n = tree_->node(index_);
   return std::string_view(tree_->text_).substr(n.text.offset, n.text.length);
 }
 
 std::size_t JsonValue::size() const {
-  return valid() ? tree_->nodes_[index_].count : 0;
+  return valid() ? tree_->node(index_).count() : 0;
 }
 
 JsonValue::Iterator& JsonValue::Iterator::operator++() {
   // A member is its key, then its value: step over both.
   if (members_) index_ = index_ + 1;
-  index_ = tree_->nodes_[index_].end;
+  index_ = tree_->node(index_).end;
   return *this;
 }
 
@@ -61,7 +61,7 @@ JsonValue::Iterator JsonValue::begin() const {
 }
 
 JsonValue::Iterator JsonValue::end() const {
-  return {tree_, tree_->nodes_[index_].end, false};
+  return {tree_, tree_->node(index_).end, false};
 }
 
 JsonValue::Iterator JsonValue::membersBegin() const {
@@ -192,10 +192,10 @@ void JsonTree::skipSpace() {
 }
 
 std::uint32_t JsonTree::addNode(JsonValue::Kind kind) {
-  const auto index = static_cast<std::uint32_t>(nodes_.size());
-  Node& n = nodes_.emplace_back();
-  n.kind = kind;
-  n.count = 0;
+  const std::uint32_t index = nodeCount_++;
+  if ((index >> kBlockBits) == blocks_.size()) blocks_.push_back(std::unique_ptr<Node[]>(new Node[kBlockMask + 1]));  // filled as it is used
+  Node& n = node(index);
+  n.kindAndCount = static_cast<std::uint32_t>(kind) << kCountBits;
   n.end = index + 1;
   n.unsignedValue = 0;
   return index;
@@ -291,8 +291,8 @@ bool JsonTree::parseString() {
   }
   ++pos_;  // the closing quote
   const std::uint32_t index = addNode(JsonValue::Kind::String);
-  nodes_[index].text.offset = static_cast<std::uint32_t>(first);
-  nodes_[index].text.length = static_cast<std::uint32_t>(out - first);
+  node(index).text.offset = static_cast<std::uint32_t>(first);
+  node(index).text.length = static_cast<std::uint32_t>(out - first);
   return true;
 }
 
@@ -327,12 +327,12 @@ bool JsonTree::parseNumber() {
   if (whole) {
     std::int64_t value = 0;
     if (const auto r = std::from_chars(first, last, value); r.ec == std::errc{} && r.ptr == last) {
-      nodes_[addNode(JsonValue::Kind::Integer)].signedValue = value;
+      node(addNode(JsonValue::Kind::Integer)).signedValue = value;
       return true;
     }
     std::uint64_t big = 0;
     if (const auto r = std::from_chars(first, last, big); r.ec == std::errc{} && r.ptr == last) {
-      nodes_[addNode(JsonValue::Kind::Unsigned)].unsignedValue = big;
+      node(addNode(JsonValue::Kind::Unsigned)).unsignedValue = big;
       return true;
     }
     // Wider than 64 bits: kept as a number with a fraction would be, like other JSON readers do.
@@ -348,7 +348,7 @@ bool JsonTree::parseNumber() {
   } else if (r.ec != std::errc{} || r.ptr != last) {
     return fail(start, "a number that cannot be read");
   }
-  nodes_[addNode(JsonValue::Kind::Float)].number = value;
+  node(addNode(JsonValue::Kind::Float)).number = value;
   return true;
 }
 
@@ -356,20 +356,18 @@ bool JsonTree::parseLiteral(std::string_view word, JsonValue::Kind kind, bool va
   if (std::string_view(text_).substr(pos_, word.size()) != word)
     return fail(pos_, "expected a value (a number, a string, a list, an object, true, false or null)");
   pos_ += word.size();
-  nodes_[addNode(kind)].boolean = value;
+  node(addNode(kind)).boolean = value;
   return true;
 }
 
 bool JsonTree::parse(std::string_view input, std::size_t maxDepth) {
   error_ = {};
-  nodes_.clear();
+  nodeCount_ = 0;
   open_.clear();
   pos_ = 0;
   if (input.size() >= std::numeric_limits<std::uint32_t>::max())
     return fail(0, "the text is larger than 4 GiB");
   text_.assign(input);
-  // Scene files average one value in about eight bytes.
-  nodes_.reserve(text_.size() / 8 + 8);
   const std::size_t size = text_.size();
 
   // A key and its colon, at the current place.
@@ -400,7 +398,7 @@ bool JsonTree::parse(std::string_view input, std::size_t maxDepth) {
       skipSpace();
       if (pos_ < size && text_[pos_] == (object ? '}' : ']')) {
         ++pos_;
-        nodes_[open_.back()].end = static_cast<std::uint32_t>(nodes_.size());
+        node(open_.back()).end = nodeCount_;
         open_.pop_back();
       } else {
         if (object && !key()) return false;
@@ -428,9 +426,11 @@ bool JsonTree::parse(std::string_view input, std::size_t maxDepth) {
         if (pos_ != size) return fail(pos_, "more text after the end of the value");
         return true;
       }
-      Node& around = nodes_[open_.back()];
-      ++around.count;
-      const bool object = around.kind == JsonValue::Kind::Object;
+      Node& around = node(open_.back());
+      if (around.count() == kCountMask)
+        return fail(pos_, "more entries in one list or object than a scene may hold");
+      ++around.kindAndCount;
+      const bool object = around.kind() == JsonValue::Kind::Object;
       skipSpace();
       if (pos_ >= size)
         return fail(pos_, object ? "the text ends inside an object" : "the text ends inside a list");
@@ -442,7 +442,7 @@ bool JsonTree::parse(std::string_view input, std::size_t maxDepth) {
       if (text_[pos_] != (object ? '}' : ']'))
         return fail(pos_, object ? "expected \",\" or \"}\"" : "expected \",\" or \"]\"");
       ++pos_;
-      around.end = static_cast<std::uint32_t>(nodes_.size());
+      around.end = nodeCount_;
       open_.pop_back();
     }
   }

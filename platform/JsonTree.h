@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,10 +95,10 @@ class JsonTree {
 
  private:
   friend class JsonValue;
+  // Sixteen bytes: the kind in the top bits of `kindAndCount`, the entries or members below.
   struct Node {
-    JsonValue::Kind kind;
-    std::uint32_t count;  // entries of a list, members of an object
-    std::uint32_t end;    // the index past this value and everything inside it
+    std::uint32_t kindAndCount;
+    std::uint32_t end;  // the index past this value and everything inside it
     union {
       bool boolean;
       std::int64_t signedValue;
@@ -108,7 +109,17 @@ class JsonTree {
         std::uint32_t length;
       } text;
     };
+    JsonValue::Kind kind() const { return static_cast<JsonValue::Kind>(kindAndCount >> kCountBits); }
+    std::uint32_t count() const { return kindAndCount & kCountMask; }
   };
+  static constexpr std::uint32_t kCountBits = 29;
+  static constexpr std::uint32_t kCountMask = (1u << kCountBits) - 1;
+  // Nodes live in blocks of 64 KiB: a large file needs no single huge buffer (which the allocator
+  // would map afresh from the system on every load) and growing never moves what is there.
+  static constexpr std::uint32_t kBlockBits = 12;
+  static constexpr std::uint32_t kBlockMask = (1u << kBlockBits) - 1;
+  Node& node(std::uint32_t i) { return blocks_[i >> kBlockBits][i & kBlockMask]; }
+  const Node& node(std::uint32_t i) const { return blocks_[i >> kBlockBits][i & kBlockMask]; }
 
   bool fail(std::size_t at, std::string message);
   void skipSpace();
@@ -118,7 +129,8 @@ class JsonTree {
   std::uint32_t addNode(JsonValue::Kind kind);
 
   std::string text_;
-  std::vector<Node> nodes_;
+  std::vector<std::unique_ptr<Node[]>> blocks_;  // kept for the next parse
+  std::uint32_t nodeCount_ = 0;
   std::vector<std::uint32_t> open_;  // the lists and objects being read, outermost first
   std::size_t pos_ = 0;
   Error error_;
