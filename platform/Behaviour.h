@@ -63,6 +63,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool live_ = false;  // onEnable sent without a matching onDisable
   bool destroyed_ = false;
+  bool objectDestroyed_ = false;  // its object is marked for removal at the end of the frame
   long long enabledFrame_ = -1;
   mutable const ClassInfo* classInfo_ = nullptr;
 };

@@ -17,7 +17,7 @@ class Component {
   virtual ~Component();
 
   GameObject& gameObject() const { return *owner_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -37,6 +37,7 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  World* world_ = nullptr;  // the owner's, kept here so that reaching a service touches no object
   bool enabled_ = true;
   std::shared_ptr<Component*> lifetime_;
 };

@@ -130,6 +130,7 @@ Vec3 GameObject::lossyScale() const {
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   ref.attached();

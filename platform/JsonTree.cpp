@@ -193,7 +193,8 @@ void JsonTree::skipSpace() {
 
 std::uint32_t JsonTree::addNode(JsonValue::Kind kind) {
   const std::uint32_t index = nodeCount_++;
-  if ((index >> kBlockBits) == blocks_.size()) blocks_.push_back(std::unique_ptr<Node[]>(new Node[kBlockMask + 1]));  // filled as it is used
+  if ((index >> kBlockBits) == blocks_.size())
+    blocks_.push_back(std::unique_ptr<Node[]>(new Node[kBlockMask + 1]));  // filled as it is used
   Node& n = node(index);
   n.kindAndCount = static_cast<std::uint32_t>(kind) << kCountBits;
   n.end = index + 1;

@@ -95,6 +95,10 @@ class JsonTree {
 
  private:
   friend class JsonValue;
+  struct Span {
+    std::uint32_t offset;
+    std::uint32_t length;
+  };
   // Sixteen bytes: the kind in the top bits of `kindAndCount`, the entries or members below.
   struct Node {
     std::uint32_t kindAndCount;
@@ -104,10 +108,7 @@ class JsonTree {
       std::int64_t signedValue;
       std::uint64_t unsignedValue;
       double number;
-      struct {
-        std::uint32_t offset;
-        std::uint32_t length;
-      } text;
+      Span text;
     };
     JsonValue::Kind kind() const { return static_cast<JsonValue::Kind>(kindAndCount >> kCountBits); }
     std::uint32_t count() const { return kindAndCount & kCountMask; }

@@ -405,7 +405,8 @@ ClassBuilder<T> Registry::make(std::string name, bool placeable, Insert mode) {
 
 template <class T>
 ClassBuilder<T> Registry::add(std::string name) {
-  static_assert(std::is_default_constructible_v<T>, "a class that scenes cannot make is registered with addBase");
+  static_assert(std::is_default_constructible_v<T>,
+                "a class that scenes cannot make is registered with addBase");
   return make<T>(std::move(name), true, Insert::New);
 }
 

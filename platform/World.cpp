@@ -103,6 +103,8 @@ void World::destroy(GameObject& object) {
 void World::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
   anyDestroyed_ = true;
+  for (const auto& c : object.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->objectDestroyed_ = true;
   for (GameObject* c : object.children_) markDestroyed(*c);
 }
 
@@ -274,7 +276,7 @@ void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->gameObject().destroyed_) continue;
+    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
   }
 }
@@ -425,24 +427,25 @@ void World::applySceneLoad() {
 void World::removeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  // Behaviours first end as if deactivated, then learn they are destroyed.
+  // The destroyed objects and their behaviours, gathered in one pass over the objects: the passes
+  // that follow touch only what goes, so that an unload costs what it removes.
+  doomed_.clear();
+  doomedBehaviours_.clear();
   for (const auto& o : objects_) {
     if (!o->destroyed_) continue;
-    for (const auto& c : o->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b == nullptr || b->destroyed_) continue;
-      disableBehaviour(*b);
-    }
+    doomed_.push_back(o.get());
+    for (const auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->destroyed_)
+        doomedBehaviours_.push_back(b);
   }
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.destroyed_) continue;
-    for (const auto& c : o.components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b == nullptr || b->destroyed_) continue;
-      b->destroyed_ = true;
-      if (b->awakeCalled_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
-    }
+  // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
+  // objects are seen to by the next round, at the end.)
+  const std::vector<Behaviour*> ending = std::move(doomedBehaviours_);
+  for (Behaviour* b : ending) disableBehaviour(*b);
+  for (Behaviour* b : ending) {
+    if (b->destroyed_) continue;
+    b->destroyed_ = true;
+    if (b->awakeCalled_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
   }
   // One pass over the delayed calls and sequences for all the destroyed behaviours at once: a scene
   // unload must not cost the number of behaviours times the number of pending calls.
@@ -460,9 +463,9 @@ void World::removeDestroyed() {
   // The engine's lists and the surviving parents' child lists are compacted once each, not searched
   // once per component or child.
   bool liveParentLosesChildren = false;
-  for (const auto& o : objects_) {
-    if (!o->destroyed_) continue;
-    tweens_.forget(*o);
+  tweens_.forgetDestroyed();
+  const std::vector<GameObject*> gone = std::move(doomed_);
+  for (GameObject* o : gone) {
     eventSystem_.forget(*o);
     for (const auto& c : o->components_) c->detaching();
     if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
