@@ -22,6 +22,7 @@ class Physics;
 // active and enabled), onDisable, onDestroy.
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
   void setEnabled(bool enabled) override;
 
   virtual void awake() {}

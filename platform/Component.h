@@ -27,6 +27,9 @@ class Component {
   // A token that reads nullptr once this component is gone, for links that may outlive it.
   std::shared_ptr<Component*> lifetimeToken();
 
+  // A game behaviour (the engine's own loops tell them without a cast).
+  bool isBehaviour() const { return isBehaviour_; }
+
  protected:
   // Called once the component is attached to its object.
   virtual void attached() {}
@@ -36,9 +39,11 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;  // the owner's, kept here so that reaching a service touches no object
   bool enabled_ = true;
+  bool isBehaviour_ = false;
   std::shared_ptr<Component*> lifetime_;
 };
 

@@ -23,6 +23,10 @@ namespace {
 
 thread_local World* g_sequenceWorld = nullptr;
 
+Behaviour* asBehaviour(Component* c) {
+  return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 std::string describe(const Behaviour& b) {
   const std::string_view cls = b.className();
   return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() +
@@ -104,7 +108,7 @@ void World::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
   anyDestroyed_ = true;
   for (const auto& c : object.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->objectDestroyed_ = true;
+    if (auto* b = asBehaviour(c.get())) b->objectDestroyed_ = true;
   for (GameObject* c : object.children_) markDestroyed(*c);
 }
 
@@ -147,6 +151,18 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::componentAttached(Component& component) {
+  if (auto* behaviour = asBehaviour(&component)) {
+    behaviours_.push_back(behaviour);
+    GameObject& o = component.gameObject();
+    behaviour->objectDestroyed_ = o.destroyed_;
+    // Added to a live object at run time: it wakes up at once, like the rest of the object did.
+    if (!o.pending_ && o.activeInHierarchy_) {
+      behaviour->awakeCalled_ = true;
+      guarded(*behaviour, "awake", [&] { behaviour->awake(); });
+      if (behaviour->enabled()) enableBehaviour(*behaviour);
+    }
+    return;  // a behaviour is none of the engine's own kinds below
+  }
   if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
   if (auto* collider = dynamic_cast<Collider*>(&component)) {
     colliders_.push_back(collider);
@@ -154,16 +170,6 @@ void World::componentAttached(Component& component) {
   }
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
   if (auto* text = dynamic_cast<TextMesh*>(&component)) textMeshes_.push_back(text);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-    behaviours_.push_back(behaviour);
-    GameObject& o = component.gameObject();
-    // Added to a live object at run time: it wakes up at once, like the rest of the object did.
-    if (!o.pending_ && o.activeInHierarchy_) {
-      behaviour->awakeCalled_ = true;
-      guarded(*behaviour, "awake", [&] { behaviour->awake(); });
-      if (behaviour->enabled()) enableBehaviour(*behaviour);
-    }
-  }
 }
 
 void World::componentDetaching(Component& component) {
@@ -174,7 +180,7 @@ void World::componentDetaching(Component& component) {
   }
   if (auto* canvas = dynamic_cast<Canvas*>(&component)) std::erase(canvases_, canvas);
   if (auto* text = dynamic_cast<TextMesh*>(&component)) std::erase(textMeshes_, text);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) std::erase(behaviours_, behaviour);
+  if (auto* behaviour = asBehaviour(&component)) std::erase(behaviours_, behaviour);
 }
 
 // ---- activation and lifecycle -------------------------------------------------------------------
@@ -186,7 +192,7 @@ void World::objectActivationChanged(GameObject& object, bool nowActive) {
     return;
   }
   for (const auto& c : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = asBehaviour(c.get())) {
       disableBehaviour(*b);
       // Timed sequences end with their object's deactivation; delayed calls go on.
       stopSequences(*b);
@@ -198,7 +204,7 @@ void World::awakeAndEnable(GameObject& object) {
   if (!object.awakened_) {
     object.awakened_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && !b->awakeCalled_) {
+      if (auto* b = asBehaviour(object.components_[i].get()); b && !b->awakeCalled_) {
         b->awakeCalled_ = true;
         guarded(*b, "awake", [&] { b->awake(); });
         if (!object.activeInHierarchy_ || object.destroyed_) return;  // awake switched its own object off
@@ -206,8 +212,7 @@ void World::awakeAndEnable(GameObject& object) {
     }
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-        b && b->enabled() && object.activeInHierarchy_)
+    if (auto* b = asBehaviour(object.components_[i].get()); b && b->enabled() && object.activeInHierarchy_)
       enableBehaviour(*b);
 }
 
@@ -435,8 +440,7 @@ void World::removeDestroyed() {
     if (!o->destroyed_) continue;
     doomed_.push_back(o.get());
     for (const auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->destroyed_)
-        doomedBehaviours_.push_back(b);
+      if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
   }
   // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
   // objects are seen to by the next round, at the end.)
