@@ -22,7 +22,7 @@ class Physics;
 // active and enabled), onDisable, onDestroy.
 class Behaviour : public Component {
  public:
-  Behaviour() { isBehaviour_ = true; }
+  Behaviour() : Component(Kind::Behaviour) {}
   void setEnabled(bool enabled) override;
 
   virtual void awake() {}

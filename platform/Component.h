@@ -11,6 +11,9 @@ class World;
 // game's behaviours. The object owns its components; a component never outlives it.
 class Component {
  public:
+  // The kinds the engine keeps lists of, told without a cast.
+  enum class Kind : unsigned char { Other, Behaviour, Camera, Collider, Canvas, TextMesh };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -27,10 +30,11 @@ class Component {
   // A token that reads nullptr once this component is gone, for links that may outlive it.
   std::shared_ptr<Component*> lifetimeToken();
 
-  // A game behaviour (the engine's own loops tell them without a cast).
-  bool isBehaviour() const { return isBehaviour_; }
+  Kind kind() const { return kind_; }
+  bool isBehaviour() const { return kind_ == Kind::Behaviour; }
 
  protected:
+  explicit Component(Kind kind) : kind_(kind) {}
   // Called once the component is attached to its object.
   virtual void attached() {}
   // Called just before the component goes away with its object.
@@ -39,11 +43,10 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
-  friend class Behaviour;
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;  // the owner's, kept here so that reaching a service touches no object
   bool enabled_ = true;
-  bool isBehaviour_ = false;
+  Kind kind_ = Kind::Other;
   std::shared_ptr<Component*> lifetime_;
 };
 

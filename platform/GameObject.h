@@ -106,6 +106,8 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool survivesSceneLoad_ = false;
+  bool hasBehaviours_ = false;  // set when a behaviour is attached
+  bool removing_ = false;       // destroyed and being removed by the World now
   bool awakened_ = false;
   bool pending_ = true;  // created but not yet awake: no hooks run until the World activates it
   int layer_ = 0;

@@ -30,6 +30,7 @@ struct TextCharacter {
 // glyph's advance and height are known headless, and the renderer draws the quads it finds here.
 class TextMesh : public Component {
  public:
+  TextMesh() : Component(Kind::TextMesh) {}
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
   float fontSize() const { return fontSize_; }  // height of one line in local units

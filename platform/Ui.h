@@ -33,6 +33,7 @@ class RectTransform : public Component {
 // The root of a user-interface tree drawn over the 3D view. Higher sort orders draw on top.
 class Canvas : public Component {
  public:
+  Canvas() : Component(Kind::Canvas) {}
   int sortOrder = 0;
   // Canvas units scale with the screen from this reference size (0 × 0: one unit per pixel),
   // matching width and height half and half.

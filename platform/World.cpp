@@ -107,8 +107,9 @@ void World::destroy(GameObject& object) {
 void World::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
   anyDestroyed_ = true;
-  for (const auto& c : object.components_)
-    if (auto* b = asBehaviour(c.get())) b->objectDestroyed_ = true;
+  if (object.hasBehaviours_)
+    for (const auto& c : object.components_)
+      if (auto* b = asBehaviour(c.get())) b->objectDestroyed_ = true;
   for (GameObject* c : object.children_) markDestroyed(*c);
 }
 
@@ -151,36 +152,60 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::componentAttached(Component& component) {
-  if (auto* behaviour = asBehaviour(&component)) {
-    behaviours_.push_back(behaviour);
-    GameObject& o = component.gameObject();
-    behaviour->objectDestroyed_ = o.destroyed_;
-    // Added to a live object at run time: it wakes up at once, like the rest of the object did.
-    if (!o.pending_ && o.activeInHierarchy_) {
-      behaviour->awakeCalled_ = true;
-      guarded(*behaviour, "awake", [&] { behaviour->awake(); });
-      if (behaviour->enabled()) enableBehaviour(*behaviour);
+  switch (component.kind()) {
+    case Component::Kind::Camera:
+      cameras_.push_back(static_cast<Camera*>(&component));
+      break;
+    case Component::Kind::Collider:
+      colliders_.push_back(static_cast<Collider*>(&component));
+      ++collidersVersion_;
+      break;
+    case Component::Kind::Canvas:
+      canvases_.push_back(static_cast<Canvas*>(&component));
+      break;
+    case Component::Kind::TextMesh:
+      textMeshes_.push_back(static_cast<TextMesh*>(&component));
+      break;
+    case Component::Kind::Behaviour: {
+      auto* behaviour = static_cast<Behaviour*>(&component);
+      behaviours_.push_back(behaviour);
+      GameObject& o = component.gameObject();
+      o.hasBehaviours_ = true;
+      behaviour->objectDestroyed_ = o.destroyed_;
+      // Added to a live object at run time: it wakes up at once, like the rest of the object did.
+      if (!o.pending_ && o.activeInHierarchy_) {
+        behaviour->awakeCalled_ = true;
+        guarded(*behaviour, "awake", [&] { behaviour->awake(); });
+        if (behaviour->enabled()) enableBehaviour(*behaviour);
+      }
+      break;
     }
-    return;  // a behaviour is none of the engine's own kinds below
+    case Component::Kind::Other:
+      break;
   }
-  if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
-    colliders_.push_back(collider);
-    ++collidersVersion_;
-  }
-  if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
-  if (auto* text = dynamic_cast<TextMesh*>(&component)) textMeshes_.push_back(text);
 }
 
 void World::componentDetaching(Component& component) {
-  if (auto* camera = dynamic_cast<Camera*>(&component)) std::erase(cameras_, camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
-    std::erase(colliders_, collider);
-    ++collidersVersion_;
+  switch (component.kind()) {
+    case Component::Kind::Camera:
+      std::erase(cameras_, static_cast<Camera*>(&component));
+      break;
+    case Component::Kind::Collider:
+      std::erase(colliders_, static_cast<Collider*>(&component));
+      ++collidersVersion_;
+      break;
+    case Component::Kind::Canvas:
+      std::erase(canvases_, static_cast<Canvas*>(&component));
+      break;
+    case Component::Kind::TextMesh:
+      std::erase(textMeshes_, static_cast<TextMesh*>(&component));
+      break;
+    case Component::Kind::Behaviour:
+      std::erase(behaviours_, static_cast<Behaviour*>(&component));
+      break;
+    case Component::Kind::Other:
+      break;
   }
-  if (auto* canvas = dynamic_cast<Canvas*>(&component)) std::erase(canvases_, canvas);
-  if (auto* text = dynamic_cast<TextMesh*>(&component)) std::erase(textMeshes_, text);
-  if (auto* behaviour = asBehaviour(&component)) std::erase(behaviours_, behaviour);
 }
 
 // ---- activation and lifecycle -------------------------------------------------------------------
@@ -468,24 +493,40 @@ void World::removeDestroyed() {
   // once per component or child.
   bool liveParentLosesChildren = false;
   tweens_.forgetDestroyed();
+  // Only the objects gathered above go now; any that the hooks destroyed go in the next round, with
+  // their own hooks.
   const std::vector<GameObject*> gone = std::move(doomed_);
+  std::size_t goneOfKind[6] = {};
   for (GameObject* o : gone) {
+    o->removing_ = true;
     eventSystem_.forget(*o);
-    for (const auto& c : o->components_) c->detaching();
+    for (const auto& c : o->components_) {
+      c->detaching();
+      ++goneOfKind[static_cast<std::size_t>(c->kind())];
+    }
     if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
   }
-  const auto onDestroyedObject = [](const Component* c) { return c->gameObject().destroyed_; };
-  std::erase_if(cameras_, onDestroyedObject);
-  if (std::erase_if(colliders_, onDestroyedObject) > 0) ++collidersVersion_;
-  std::erase_if(canvases_, onDestroyedObject);
-  std::erase_if(textMeshes_, onDestroyedObject);
-  std::erase_if(behaviours_, onDestroyedObject);
+  // A list whose every entry goes is emptied without reading its entries (a whole scene unloaded).
+  const auto compact = [&](auto& list, Component::Kind kind) {
+    const std::size_t going = goneOfKind[static_cast<std::size_t>(kind)];
+    if (going == 0) return false;
+    if (going == list.size())
+      list.clear();
+    else
+      std::erase_if(list, [](const Component* c) { return c->gameObject().removing_; });
+    return true;
+  };
+  compact(cameras_, Component::Kind::Camera);
+  if (compact(colliders_, Component::Kind::Collider)) ++collidersVersion_;
+  compact(canvases_, Component::Kind::Canvas);
+  compact(textMeshes_, Component::Kind::TextMesh);
+  compact(behaviours_, Component::Kind::Behaviour);
   if (liveParentLosesChildren)
     for (const auto& o : objects_)
-      if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->destroyed_; });
+      if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->removing_; });
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.done; });
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
   bumpTransformEpoch();
   // onDestroy may have destroyed more.
   if (anyDestroyed_) removeDestroyed();
