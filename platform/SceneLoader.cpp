@@ -370,6 +370,7 @@ class Loader final : public ReferenceResolver {
       field(o, "survives", [&] {
         if (boolean(given[kSurvives])) world_.keepAcrossScenes(o);
       });
+    o.reserve(given[kComponents].size(), given[kChildren].size());
     if (const JsonValue v = given[kComponents]; v.valid()) {
       if (!v.isArray()) throw LoadError{pathOf(o), "\"components\" must be a list"};
       for (const JsonValue c : v) addComponent(o, c);
