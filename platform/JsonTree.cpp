@@ -1,8 +1,8 @@
 #include "platform/JsonTree.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -95,8 +95,8 @@ std::string JsonValue::brief() const {
       return std::to_string(unsignedValue());
     case Kind::Float: {
       char buffer[32];
-      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number());
-      return ec == std::errc{} ? std::string(buffer, end) : std::string("a number");
+      const int length = std::snprintf(buffer, sizeof buffer, "%.9g", number());
+      return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string("a number");
     }
     case Kind::String: {
       const std::string_view s = string();
@@ -339,15 +339,19 @@ bool JsonTree::parseNumber() {
     // Wider than 64 bits: kept as a number with a fraction would be, like other JSON readers do.
   }
   double value = 0.0;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto r = std::from_chars(first, last, value);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Too small rounds to zero; too large is refused.
+  const bool read = r.ec == std::errc{} && r.ptr == last;
+  if (!read && r.ec != std::errc::result_out_of_range) return fail(start, "a number that cannot be read");
+#else
+  const bool read = false;  // the browser build's C++ library reads no fractions with from_chars
+#endif
+  if (!read) {
+    // The text is a valid number already: strtod rounds one too small to zero and makes one too
+    // large infinite, which is refused.
     const std::string copy(first, last);
-    errno = 0;
     value = std::strtod(copy.c_str(), nullptr);
     if (!std::isfinite(value)) return fail(start, "the number " + copy.substr(0, 40) + " is out of range");
-  } else if (r.ec != std::errc{} || r.ptr != last) {
-    return fail(start, "a number that cannot be read");
   }
   node(addNode(JsonValue::Kind::Float)).number = value;
   return true;
