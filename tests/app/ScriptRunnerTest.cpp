@@ -22,7 +22,7 @@ class Switch : public Behaviour {
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry().add<Switch>("Switch").op("Flip", &Switch::Flip);
+    registry().replace<Switch>("Switch").op("Flip", &Switch::Flip);
     w->device().setScreenSize(1080, 1920);
     w.loadText(R"j({"objects": [
       {"name": "Main Camera", "components": [{"type": "Camera"}]},

@@ -27,7 +27,7 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registry()
-        .add<Lift>("Lift")
+        .replace<Lift>("Lift")
         .field("floor", &Lift::floor)
         .field("speed", &Lift::speed)
         .field("label", &Lift::label)
