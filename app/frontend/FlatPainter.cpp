@@ -42,14 +42,13 @@ void FlatPainter::begin(Vec2 screen) {
 
 void FlatPainter::flush() {
   if (batch_.empty()) return;
-  const FlatProgram* program = shaders_.flat();
+  const FlatProgram* program = shaders_.flat(mode_);
   if (program == nullptr) {
     batch_.clear();
     return;
   }
   glUseProgram(program->id);
   glUniform2f(program->screen, screen_.x, screen_.y);
-  glUniform1i(program->mode, mode_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
   glBindVertexArray(vao_);

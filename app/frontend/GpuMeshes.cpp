@@ -12,14 +12,15 @@ GpuMeshes::~GpuMeshes() {
     glDeleteBuffers(1, &g.vbo);
     for (auto& [ebo, count] : g.parts) glDeleteBuffers(1, &ebo);
   }
-  for (auto& [key, node] : nodes_) {
-    if (!node) continue;
-    for (GpuModelPart& p : node->parts) {
-      glDeleteVertexArrays(1, &p.vao);
-      glDeleteBuffers(1, &p.vbo);
-      glDeleteBuffers(1, &p.ebo);
+  for (auto& [fileName, nodes] : nodes_)
+    for (auto& [key, node] : nodes) {
+      if (!node) continue;
+      for (GpuModelPart& p : node->parts) {
+        glDeleteVertexArrays(1, &p.vao);
+        glDeleteBuffers(1, &p.vbo);
+        glDeleteBuffers(1, &p.ebo);
+      }
     }
-  }
   for (auto& [name, file] : files_) {
     for (GLuint t : file.images)
       if (t) glDeleteTextures(1, &t);
@@ -44,14 +45,18 @@ GLuint GpuMeshes::uploadImage(const ModelImage& image) {
 }
 
 const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std::string& nodeName) {
-  auto key = std::make_pair(fileName, nodeName);
-  if (const auto it = nodes_.find(key); it != nodes_.end()) return it->second ? &*it->second : nullptr;
+  auto fileIt = nodes_.find(fileName);
+  if (fileIt != nodes_.end())
+    if (const auto it = fileIt->second.find(nodeName); it != fileIt->second.end())
+      return it->second ? &*it->second : nullptr;
+  if (fileIt == nodes_.end()) fileIt = nodes_.emplace(fileName, decltype(nodes_)::mapped_type{}).first;
+  auto& nodes = fileIt->second;
   const ModelNode* node = models_.node(fileName, nodeName);
   const ModelFile* file = models_.file(fileName);
   if (auto problem = models_.takeProblem())
     std::fprintf(stderr, "fivefloors: %s; drawing its shape instead\n", problem->c_str());
   if (node == nullptr || file == nullptr) {
-    nodes_.emplace(std::move(key), std::nullopt);
+    nodes.emplace(nodeName, std::nullopt);
     return nullptr;
   }
   GpuModelFile& gpuFile = files_[fileName];
@@ -72,6 +77,8 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
                : node->lighting == BakedLighting::Lightmap && file->lightmap.has_value() ? 1
                                                                                          : 0;
   g.atlas = node->lighting == BakedLighting::Lightmap ? gpuFile.lightmap : gpuFile.occlusion;
+  g.source = node;
+  g.fixed = node->lighting != BakedLighting::Occlusion;
   bool first = true;
   std::vector<float> data;
   for (const ModelPart& part : node->parts) {
@@ -112,6 +119,7 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     }
     p.color = part.color;
     p.tinted = part.tinted;
+    g.hasTinted = g.hasTinted || part.tinted;
     if (!part.positions.empty()) {
       g.boundsMin = first ? part.boundsMin : glm::min(g.boundsMin, part.boundsMin);
       g.boundsMax = first ? part.boundsMax : glm::max(g.boundsMax, part.boundsMax);
@@ -119,7 +127,7 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     }
     g.parts.push_back(p);
   }
-  return &*nodes_.emplace(std::move(key), std::move(g)).first->second;
+  return &*nodes.emplace(nodeName, std::move(g)).first->second;
 }
 
 GpuMesh& GpuMeshes::mesh(const std::shared_ptr<const Mesh>& mesh) {

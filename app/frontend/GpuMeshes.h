@@ -37,6 +37,11 @@ struct GpuModelNode {
   GLuint atlas = 0;                       // the lightmap or the occlusion atlas; white when the file has none
   int lighting = 0;                       // 0: simple light and occlusion, 1: lightmap, 2: a lamp's glow
   Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // in the node's own space
+  const ModelNode* source = nullptr;      // its geometry, kept by the library
+  // Baked as part of the room (lightmapped, or a lamp's glow): the game never moves it, so it can be
+  // drawn merged with the rest of the room; its tinted parts still take the game's colours.
+  bool fixed = false;
+  bool hasTinted = false;
 };
 
 // The shapes and baked models the scenes draw, uploaded on first use and kept.
@@ -64,7 +69,8 @@ class GpuMeshes {
   GLuint white_ = 0;
   std::map<const Mesh*, GpuMesh> meshes_;
   std::map<std::string, GpuModelFile, std::less<>> files_;
-  std::map<std::pair<std::string, std::string>, std::optional<GpuModelNode>> nodes_;  // nullopt: failed
+  // By file, then node; nullopt: failed.
+  std::map<std::string, std::map<std::string, std::optional<GpuModelNode>, std::less<>>, std::less<>> nodes_;
 };
 
 }  // namespace ff

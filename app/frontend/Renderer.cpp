@@ -6,17 +6,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string_view>
 
 #include "app/frontend/AdCard.h"
 #include "app/frontend/AdScreen.h"
 #include "app/frontend/DrawList.h"
 #include "app/frontend/FlatPainter.h"
 #include "app/frontend/Fonts.h"
+#include "app/frontend/Frustum.h"
 #include "app/frontend/GlyphAtlas.h"
 #include "app/frontend/GpuMeshes.h"
 #include "app/frontend/PictureRenderer.h"
 #include "app/frontend/RenderTarget.h"
 #include "app/frontend/Shaders.h"
+#include "app/frontend/StaticBatches.h"
 #include "app/frontend/TextLayout.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -29,12 +33,43 @@ namespace ff {
 namespace {
 
 constexpr int kLabelGlyphPixels = 64;
+constexpr float kSeeThrough = 1e30f;  // the distance that sorts see-through things last
 
-struct ModelDraw {
-  float distance = 0;  // from the camera; the see-through ones go last
+bool opaque(const MeshRenderer& r) {
+  return std::all_of(r.materials.begin(), r.materials.end(),
+                     [](const auto& m) { return !m || m->color.a >= 0.999f; });
+}
+
+// A baked model to draw: a node on its own (or only its tinted parts, when the rest is merged), or one
+// merged group of the fixed room.
+struct LitDraw {
+  float distance = 0;  // from the camera, to sort the opaque ones nearest first
   const GpuModelNode* node = nullptr;
   const MeshRenderer* renderer = nullptr;
+  bool onlyTinted = false;
+  int group = -1;  // a merged group, when node is null
+  int lighting = 0;
 };
+
+struct ShapeDraw {
+  float distance = 0;
+  const MeshRenderer* renderer = nullptr;
+  GpuMesh* mesh = nullptr;
+};
+
+// A run of the frame's 3D labels in one colour, in the one buffer of all the labels of a pass.
+struct LabelRun {
+  GLint first = 0;
+  GLsizei count = 0;
+  Color color{1.0f};
+};
+
+// A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
+template <typename T, typename Less>
+void insertionSort(std::vector<T>& items, Less less) {
+  for (std::size_t i = 1; i < items.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+}
 
 }  // namespace
 
@@ -46,17 +81,41 @@ struct Renderer::Impl {
   FlatPainter flat;
   PictureRenderer pictures;
   GpuMeshes meshes;
+  StaticBatches batches;
   RenderTarget target;
   GLint maxSamples = 0;
   GLuint whiteTexture = 0;
   GLuint labelVao = 0, labelVbo = 0;
-  std::vector<ModelDraw> modelDraws;  // this pass's, kept to spare the allocation
-  std::vector<float> labelData;
+  // Everything drawn on its own, culled and unsorted, as before merging: the reference the merged,
+  // culled and sorted frame is compared with (FF_RENDER_PLAIN=1).
+  bool plain = false;
+  bool debug = false;
   World* world = nullptr;
+
+  // This frame's lists, kept from frame to frame so that drawing allocates nothing.
+  DrawList list;
+  std::vector<StaticBatches::Instance> fixedInstances;
+  std::vector<std::pair<const MeshRenderer*, int>> memberOf;  // sorted by renderer
+  std::vector<char> memberShown;
+  std::vector<LitDraw> litDraws, seeThroughDraws;
+  std::vector<ShapeDraw> shapeDraws, seeThroughShapes;
+  std::vector<float> labelData;
+  std::vector<LabelRun> labelRuns;
+  std::vector<LabelCharacter> labelChars;
+  std::map<std::string, FontFace, std::less<>> labelFaces;  // by font name, NUL, text
+  std::string labelKey;
+  Mat4 labelViewProjection{1.0f};
+  std::vector<const MeshRenderer*> viewMeshes;
+  std::vector<const TextMesh*> viewLabels;
+  int draws = 0, culled = 0;
+  GLuint currentProgram = 0;
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
-    atlas.beforeReset = [this] { flat.flush(); };
+    atlas.beforeReset = [this] {
+      flat.flush();
+      flushLabels();
+    };
     pictures.cameraView = [this](const std::string& name, const Rect& r) { cameraView(name, r); };
   }
 
@@ -66,33 +125,110 @@ struct Renderer::Impl {
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
   }
 
-  void drawModel(const GpuModelNode& node, const MeshRenderer& renderer, const Mat4& viewProjection) {
-    const LitProgram* lit = shaders.lit();
-    if (lit == nullptr) return;
+  const GpuModelNode* modelOf(const MeshRenderer& r) {
+    return r.model.empty() ? nullptr : meshes.modelNode(r.model, r.modelNode);
+  }
+
+  // The fixed nodes the world shows are merged once, and again when the world changes so that most of
+  // them no longer match (another scene); one moved or hidden by the game is drawn on its own.
+  void matchFixedNodes() {
+    memberOf.clear();
+    if (plain) return;
+    fixedInstances.clear();
+    std::size_t matched = 0;
+    for (const MeshRenderer* r : list.meshes) {
+      const GpuModelNode* node = modelOf(*r);
+      if (node == nullptr || !node->fixed || !opaque(*r)) continue;
+      const Mat4& placement = r->gameObject().localToWorld();
+      fixedInstances.push_back({node, placement});
+      if (batches.find(node, placement) >= 0) ++matched;
+    }
+    if (fixedInstances.size() > 2 * matched) batches.rebuild(fixedInstances);
+    for (const MeshRenderer* r : list.meshes) {
+      const GpuModelNode* node = modelOf(*r);
+      if (node == nullptr || !node->fixed || !opaque(*r)) continue;
+      const int member = batches.find(node, r->gameObject().localToWorld());
+      if (member >= 0) memberOf.emplace_back(r, member);
+    }
+    std::sort(memberOf.begin(), memberOf.end());
+  }
+
+  int memberFor(const MeshRenderer* r) const {
+    const auto it = std::lower_bound(memberOf.begin(), memberOf.end(), std::make_pair(r, -1));
+    return it != memberOf.end() && it->first == r ? it->second : -1;
+  }
+
+  // The baked-model shader for this light, made current (once per change).
+  const LitProgram* useLit(int lighting) {
+    const LitProgram* lit = shaders.lit(lighting);
+    if (lit && lit->id != currentProgram) glUseProgram(lit->id);
+    currentProgram = lit ? lit->id : 0;
+    return lit;
+  }
+
+  void drawModel(const GpuModelNode& node, const MeshRenderer& renderer, const Mat4& viewProjection,
+                 bool onlyTinted) {
+    const LitProgram* program = useLit(node.lighting);
+    if (program == nullptr) return;
+    const LitProgram& lit = *program;
     const Mat4& model = renderer.gameObject().localToWorld();
     const Mat4 mvp = viewProjection * model;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUseProgram(lit->id);
-    glUniformMatrix4fv(lit->mvp, 1, GL_FALSE, &mvp[0][0]);
-    glUniformMatrix3fv(lit->normal, 1, GL_FALSE, &normal[0][0]);
-    glUniform1i(lit->baked, node.lighting);
+    glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &normal[0][0]);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, node.atlas);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < node.parts.size(); ++i) {
       const GpuModelPart& part = node.parts[i];
+      if (onlyTinted && !part.tinted) continue;
       Color c = part.color;
       if (part.tinted) {
         // Tinted parts take the object's material of the same slot, as the shapes' parts do.
         const std::size_t slot = std::min(i, renderer.materials.empty() ? 0 : renderer.materials.size() - 1);
         const Material* m = renderer.material(slot);
         c = m ? m->color : Color{1.0f};
+        c = Color{c.r * c.r, c.g * c.g, c.b * c.b,
+                  c.a};  // the game's colours are sRGB: to linear, near enough
       }
-      glUniform4f(lit->color, c.r, c.g, c.b, c.a);
-      glUniform1i(lit->tinted, part.tinted ? 1 : 0);
+      glUniform4f(lit.color, c.r, c.g, c.b, c.a);
       glBindTexture(GL_TEXTURE_2D, part.texture);
       glBindVertexArray(part.vao);
       glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
+      ++draws;
+    }
+  }
+
+  // The shown members of one merged group, neighbours in one call each.
+  void drawGroup(int index, const Mat4& viewProjection) {
+    const StaticBatches::Group& group = batches.groups()[static_cast<std::size_t>(index)];
+    const LitProgram* program = useLit(group.lighting);
+    if (program == nullptr) return;
+    const LitProgram& lit = *program;
+    const glm::mat3 identity{1.0f};
+    glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &identity[0][0]);
+    glUniform4f(lit.color, group.color.r, group.color.g, group.color.b, group.color.a);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, group.atlas);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, group.texture);
+    glBindVertexArray(group.vao);
+    const auto& ranges = group.ranges;
+    for (std::size_t i = 0; i < ranges.size();) {
+      if (!memberShown[static_cast<std::size_t>(ranges[i].member)]) {
+        ++i;
+        continue;
+      }
+      const GLsizei first = ranges[i].first;
+      GLsizei end = first + ranges[i].count;
+      for (++i; i < ranges.size() && memberShown[static_cast<std::size_t>(ranges[i].member)] &&
+                ranges[i].first == end;
+           ++i)
+        end += ranges[i].count;
+      glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+      ++draws;
     }
   }
 
@@ -102,24 +238,20 @@ struct Renderer::Impl {
     const Camera* camera = object ? object->getComponent<Camera>() : nullptr;
     if (camera == nullptr) return;
     flat.flush();
-    std::vector<const MeshRenderer*> meshList;
-    world->forEachObject([&](const GameObject& o) {
-      if (!o.activeInHierarchy()) return;
-      if (const auto* m = o.getComponent<MeshRenderer>();
-          m && m->enabled() && m->mesh && camera->draws(o.layer()))
-        meshList.push_back(m);
-    });
-    std::vector<const TextMesh*> labels;
+    viewMeshes.clear();
+    for (const MeshRenderer* m : list.meshes)
+      if (camera->draws(m->gameObject().layer())) viewMeshes.push_back(m);
+    viewLabels.clear();
     for (const TextMesh* t : world->textMeshes())
-      if (t->isActiveAndEnabled() && camera->draws(t->gameObject().layer())) labels.push_back(t);
+      if (t->isActiveAndEnabled() && camera->draws(t->gameObject().layer())) viewLabels.push_back(t);
     const Vec2 savedScreen = flat.screen();
-    scene(*camera, r, true, meshList, labels);
+    scene(*camera, r, true, viewMeshes, viewLabels);
     glViewport(0, 0, target.width(), target.height());
     flat.begin(savedScreen);
   }
 
   void scene(const Camera& camera, const Rect& screenRect, bool clear,
-             const std::vector<const MeshRenderer*>& list, const std::vector<const TextMesh*>& labels) {
+             const std::vector<const MeshRenderer*>& meshList, const std::vector<const TextMesh*>& labels) {
     const float pixelScale = flat.pixelScale();
     const GLint x = static_cast<GLint>(std::lround(screenRect.x * pixelScale));
     const GLint y = static_cast<GLint>(std::lround(screenRect.y * pixelScale));
@@ -141,83 +273,174 @@ struct Renderer::Impl {
     const Mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
     const Mat4 viewProjection = projection * camera.viewMatrix();
-    glActiveTexture(GL_TEXTURE0);
-    // Baked models first, the opaque ones nearest first: their shading costs more than the shapes',
-    // and on software GL the depth test then skips what the car's walls hide of the room behind them.
+    const Frustum frustum(viewProjection);
     const Vec3 eye = camera.gameObject().position();
-    modelDraws.clear();
-    for (const MeshRenderer* renderer : list) {
-      if (renderer->model.empty()) continue;
-      if (const GpuModelNode* node = meshes.modelNode(renderer->model, renderer->modelNode)) {
-        const bool opaque = std::all_of(renderer->materials.begin(), renderer->materials.end(),
-                                        [](const auto& m) { return !m || m->color.a >= 0.999f; });
-        const float distance = glm::distance(eye, renderer->gameObject().position());
-        modelDraws.push_back({opaque ? distance : 1e30f, node, renderer});
-      }
-    }
-    std::stable_sort(modelDraws.begin(), modelDraws.end(),
-                     [](const ModelDraw& a, const ModelDraw& b) { return a.distance < b.distance; });
-    for (const ModelDraw& draw : modelDraws)
-      if (draw.distance < 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
-    if (const MeshProgram* mesh = shaders.mesh()) {
-      glUseProgram(mesh->id);
-      for (const MeshRenderer* renderer : list) {
-        if (!renderer->model.empty() && meshes.modelNode(renderer->model, renderer->modelNode) != nullptr)
-          continue;
-        GpuMesh& g = meshes.mesh(renderer->mesh);
-        const Mat4& model = renderer->gameObject().localToWorld();
-        const Mat4 mvp = viewProjection * model;
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &mvp[0][0]);
-        glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &normal[0][0]);
-        glBindVertexArray(g.vao);
-        for (std::size_t i = 0; i < g.parts.size(); ++i) {
-          const Material* m = renderer->material(
-              std::min(i, renderer->materials.empty() ? 0 : renderer->materials.size() - 1));
-          const Color c = m ? m->color : Color{1.0f};
-          GLuint texture = 0;
-          if (m && !m->picture.empty()) {
-            texture = pictures.texture(m->picture, target.drawing());
-            glUseProgram(mesh->id);
-            glBindVertexArray(g.vao);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Sort what this camera sees: baked models (merged members or nodes of their own) and shapes, the
+    // opaque ones nearest first (on software GL the depth test then skips what is hidden behind them),
+    // the see-through ones after, in the scene's order.
+    litDraws.clear();
+    seeThroughDraws.clear();
+    shapeDraws.clear();
+    seeThroughShapes.clear();
+    memberShown.assign(batches.members(), 0);
+    for (const MeshRenderer* renderer : meshList) {
+      const Mat4& placement = renderer->gameObject().localToWorld();
+      const float distance = glm::distance(eye, renderer->gameObject().position());
+      if (const GpuModelNode* node = modelOf(*renderer)) {
+        if (const int member = memberFor(renderer); member >= 0) {
+          if (!frustum.sees(batches.bounds(member))) {
+            ++culled;
+            continue;
           }
-          glUniform4f(mesh->color, c.r, c.g, c.b, c.a);
-          glUniform1i(mesh->mode, texture ? 1 : 0);
-          glBindTexture(GL_TEXTURE_2D, texture ? texture : whiteTexture);
-          glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.parts[i].first);
-          glDrawElements(GL_TRIANGLES, g.parts[i].second, GL_UNSIGNED_INT, nullptr);
+          memberShown[static_cast<std::size_t>(member)] = 1;
+          if (node->hasTinted) litDraws.push_back({distance, node, renderer, true, -1, node->lighting});
+          continue;
         }
+        if (!plain && !frustum.sees(transformBounds(placement, node->boundsMin, node->boundsMax))) {
+          ++culled;
+          continue;
+        }
+        if (opaque(*renderer)) {
+          litDraws.push_back({distance, node, renderer, false, -1, node->lighting});
+        } else {
+          seeThroughDraws.push_back({kSeeThrough, node, renderer, false, -1, node->lighting});
+        }
+        continue;
+      }
+      GpuMesh& g = meshes.mesh(renderer->mesh);
+      if (!plain && !frustum.sees(transformBounds(placement, g.boundsMin, g.boundsMax))) {
+        ++culled;
+        continue;
+      }
+      if (plain || opaque(*renderer)) {
+        shapeDraws.push_back({distance, renderer, &g});
+      } else {
+        seeThroughShapes.push_back({distance, renderer, &g});
       }
     }
+    // Each merged group is as near as its nearest shown member.
+    for (std::size_t gi = 0; gi < batches.groups().size(); ++gi) {
+      float nearest = kSeeThrough;
+      for (const StaticBatches::Range& range : batches.groups()[gi].ranges)
+        if (memberShown[static_cast<std::size_t>(range.member)])
+          nearest = std::min(nearest, glm::distance(eye, batches.position(range.member)));
+      if (nearest < kSeeThrough)
+        litDraws.push_back(
+            {nearest, nullptr, nullptr, false, static_cast<int>(gi), batches.groups()[gi].lighting});
+    }
+    insertionSort(litDraws, [](const LitDraw& a, const LitDraw& b) { return a.distance < b.distance; });
+    if (!plain) {
+      // One shader after another: the props (their own light) first, as they stand in front of the
+      // room's fixed surfaces, then the lamps, then the room; nearest first within each.
+      const auto rank = [](const LitDraw& d) { return d.lighting == 0 ? 0 : d.lighting == 2 ? 1 : 2; };
+      insertionSort(litDraws, [&](const LitDraw& a, const LitDraw& b) { return rank(a) < rank(b); });
+    }
+    if (!plain)
+      insertionSort(shapeDraws,
+                    [](const ShapeDraw& a, const ShapeDraw& b) { return a.distance < b.distance; });
+
+    currentProgram = 0;
+    for (const LitDraw& d : litDraws) {
+      if (d.node) {
+        drawModel(*d.node, *d.renderer, viewProjection, d.onlyTinted);
+      } else {
+        drawGroup(d.group, viewProjection);
+      }
+    }
+    drawShapes(shapeDraws, viewProjection);
+    drawShapes(seeThroughShapes, viewProjection);
     // See-through models (a colour the game fades) after everything solid, in the scene's order.
-    for (const ModelDraw& draw : modelDraws)
-      if (draw.distance >= 1e30f) drawModel(*draw.node, *draw.renderer, viewProjection);
-    labelsPass(viewProjection, labels);
+    for (const LitDraw& d : seeThroughDraws) drawModel(*d.node, *d.renderer, viewProjection, false);
+    labelsPass(frustum, viewProjection, labels);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
   }
 
+  void drawShapes(const std::vector<ShapeDraw>& shapes, const Mat4& viewProjection) {
+    GLuint boundTexture = 0;
+    for (const ShapeDraw& d : shapes) {
+      const MeshRenderer* renderer = d.renderer;
+      const GpuMesh& g = *d.mesh;
+      const Mat4& model = renderer->gameObject().localToWorld();
+      const Mat4 mvp = viewProjection * model;
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      bool placed = false;  // the current shader has this shape's matrices
+      glBindVertexArray(g.vao);
+      for (std::size_t i = 0; i < g.parts.size(); ++i) {
+        const Material* m =
+            renderer->material(std::min(i, renderer->materials.empty() ? 0 : renderer->materials.size() - 1));
+        const Color c = m ? m->color : Color{1.0f};
+        GLuint texture = 0;
+        if (m && !m->picture.empty()) {
+          texture = pictures.texture(m->picture, target.drawing());
+          if (texture) {
+            // Making the picture's texture drew with other shaders and buffers.
+            currentProgram = 0;
+            boundTexture = 0;
+            glBindVertexArray(g.vao);
+          }
+        }
+        const MeshProgram* mesh = shaders.mesh(texture ? 1 : 0);
+        if (mesh == nullptr) continue;
+        if (mesh->id != currentProgram) {
+          glUseProgram(mesh->id);
+          currentProgram = mesh->id;
+          placed = false;
+        }
+        if (!placed) {
+          glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &mvp[0][0]);
+          glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &normal[0][0]);
+          placed = true;
+        }
+        glUniform4f(mesh->color, c.r, c.g, c.b, c.a);
+        const GLuint t = texture ? texture : whiteTexture;
+        if (plain || t != boundTexture) glBindTexture(GL_TEXTURE_2D, t);
+        boundTexture = t;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.parts[i].first);
+        glDrawElements(GL_TRIANGLES, g.parts[i].second, GL_UNSIGNED_INT, nullptr);
+        ++draws;
+      }
+    }
+  }
+
+  FontFace labelFace(const TextMesh& label) {
+    labelKey.assign(label.font);
+    labelKey.push_back('\0');
+    labelKey.append(label.text());
+    if (const auto it = labelFaces.find(labelKey); it != labelFaces.end()) return it->second;
+    if (labelFaces.size() > 4096) labelFaces.clear();  // texts that keep changing: start again
+    const FontFace face = fonts.faceForText(faceForFontName(label.font, false), decodeUtf8(label.text()));
+    labelFaces.emplace(labelKey, face);
+    return face;
+  }
+
   // 3D labels: each visible character's quad (as the engine laid it out, or as a behaviour bent it)
-  // carries the real glyph, kept in its own shape inside the engine's cell.
-  void labelsPass(const Mat4& viewProjection, const std::vector<const TextMesh*>& labels) {
+  // carries the real glyph, kept in its own shape inside the engine's cell. All the labels of a pass
+  // go up in one buffer and are drawn in runs of one colour.
+  void labelsPass(const Frustum& frustum, const Mat4& viewProjection,
+                  const std::vector<const TextMesh*>& labels) {
     if (labels.empty()) return;
-    const MeshProgram* mesh = shaders.mesh();
-    if (mesh == nullptr) return;
-    glUseProgram(mesh->id);
-    const glm::mat3 identity{1.0f};
-    glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &identity[0][0]);
-    glUniform1i(mesh->mode, 2);
+    labelViewProjection = viewProjection;
+    labelData.clear();
+    labelRuns.clear();
     for (const TextMesh* label : labels) {
-      const FontFace face = fonts.faceForText(faceForFontName(label->font, false), decodeUtf8(label->text()));
+      const FontFace face = labelFace(*label);
       const Mat4 model = label->labelToWorld();
-      labelData.clear();
-      for (const LabelCharacter& ch : labelCharacters(*label)) {
+      const std::size_t start = labelData.size();
+      labelCharacters(*label, labelChars);
+      Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
+      for (const LabelCharacter& ch : labelChars) {
         const AtlasGlyph& g = atlas.glyph(face, ch.character, kLabelGlyphPixels);
         if (g.metrics.width == 0 || g.metrics.advance <= 0) continue;
         std::array<Vec3, 4> cell;
-        for (std::size_t k = 0; k < 4; ++k) cell[k] = Vec3(model * Vec4(ch.corners[k], 1.0f));
+        for (std::size_t k = 0; k < 4; ++k) {
+          cell[k] = Vec3(model * Vec4(ch.corners[k], 1.0f));
+          box.min = glm::min(box.min, cell[k]);
+          box.max = glm::max(box.max, cell[k]);
+        }
         const std::array<Vec3, 4> q = labelGlyphQuad(cell, g.metrics, kLabelGlyphPixels);
         auto push = [&](const Vec3& p, float u, float v) {
           labelData.insert(labelData.end(), {p.x, p.y, p.z, 0, 0, 1, u, v});
@@ -229,16 +452,50 @@ struct Renderer::Impl {
         push(q[2], g.u1, g.v0);
         push(q[1], g.u0, g.v0);
       }
-      if (labelData.empty()) continue;
+      if (labelData.size() == start) continue;
+      if (!plain && !frustum.sees(box)) {
+        labelData.resize(start);
+        ++culled;
+        continue;
+      }
+      const auto first = static_cast<GLint>(start / 8);
+      const auto count = static_cast<GLsizei>((labelData.size() - start) / 8);
+      const Color c = label->color;
+      if (!plain && !labelRuns.empty() && labelRuns.back().color.r == c.r &&
+          labelRuns.back().color.g == c.g && labelRuns.back().color.b == c.b &&
+          labelRuns.back().color.a == c.a) {
+        labelRuns.back().count += count;
+      } else {
+        labelRuns.push_back({first, count, c});
+      }
+    }
+    flushLabels();
+  }
+
+  // Draws the labels queued so far (at the end of a pass, or before the glyph atlas starts again).
+  void flushLabels() {
+    if (labelRuns.empty()) return;
+    const MeshProgram* mesh = shaders.mesh(2);
+    if (mesh != nullptr) {
+      const glm::mat3 identity{1.0f};
       glUseProgram(mesh->id);
-      glUniform4f(mesh->color, label->color.r, label->color.g, label->color.b, label->color.a);
+      currentProgram = mesh->id;
+      glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &labelViewProjection[0][0]);
+      glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &identity[0][0]);
+      glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, atlas.texture());
       glBindVertexArray(labelVao);
       glBindBuffer(GL_ARRAY_BUFFER, labelVbo);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(labelData.size() * sizeof(float)),
                    labelData.data(), GL_STREAM_DRAW);
-      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(labelData.size() / 8));
+      for (const LabelRun& run : labelRuns) {
+        glUniform4f(mesh->color, run.color.r, run.color.g, run.color.b, run.color.a);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++draws;
+      }
     }
+    labelRuns.clear();
+    labelData.clear();
   }
 };
 
@@ -250,8 +507,11 @@ Renderer::~Renderer() = default;
 std::optional<std::string> Renderer::initialise(bool desktopGl) {
   Impl& r = *impl_;
   r.shaders.setDesktop(desktopGl);
+  r.plain =
+      std::getenv("FF_RENDER_PLAIN") != nullptr && std::string_view(std::getenv("FF_RENDER_PLAIN")) == "1";
+  r.debug = std::getenv("FF_GL_DEBUG") != nullptr;
   // The 2D shader shows every frame; the 3D ones are built when a frame first needs them.
-  if (r.shaders.flat() == nullptr) return r.shaders.error();
+  if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &r.whiteTexture);
@@ -307,7 +567,10 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const DrawList list = buildDrawList(world);
+  buildDrawList(world, r.list);
+  const DrawList& list = r.list;
+  r.draws = r.culled = 0;
+  r.matchFixedNodes();
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
 
@@ -336,7 +599,9 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.flat.flush();
 
   r.target.show(r.flat, width, height);
-  if (std::getenv("FF_GL_DEBUG")) std::fprintf(stderr, "GL error after frame: 0x%x\n", glGetError());
+  if (r.debug)
+    std::fprintf(stderr, "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged\n",
+                 glGetError(), r.draws, r.culled, r.batches.members());
 }
 
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {

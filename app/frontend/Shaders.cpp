@@ -1,5 +1,6 @@
 #include "app/frontend/Shaders.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -27,40 +28,43 @@ void main() {
   vAtlasUv = aAtlasUv;
 })";
 
-// Mode 0: lit colour; 1: lit colour times picture; 2: a glyph's coverage, unlit (3D labels).
+// Each build of a shader does one thing (MODE): software GL runs every branch of a shader, so one shader
+// with a mode uniform would pay for all of them on every pixel.
+// MODE 0: lit colour; 1: lit colour times picture; 2: a glyph's coverage, unlit (3D labels).
 constexpr std::string_view kMeshFragment = R"(
 precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uMode;
 uniform sampler2D uTex;
 uniform vec3 uLight;
 out vec4 fragColor;
 void main() {
   vec4 c = uColor;
-  if (uMode == 2) {
-    fragColor = vec4(c.rgb, c.a * texture(uTex, vUv).r);
-    return;
-  }
-  if (uMode == 1) c *= texture(uTex, vUv);
+#if MODE == 2
+  fragColor = vec4(c.rgb, c.a * texture(uTex, vUv).r);
+#else
+#if MODE == 1
+  c *= texture(uTex, vUv);
+#endif
   vec3 n = normalize(vNormal);
   float light = 0.5 + 0.5 * abs(dot(n, uLight));
   fragColor = vec4(c.rgb * light, c.a);
+#endif
 })";
 
-// Baked models, in linear light: the base colour (the material's texture times the game's colour for
-// tinted materials, else the model's own) times either the baked light of the lightmap atlas (static
-// things) or a simple sky-and-sun light times the baked ambient occlusion (things the game moves or
-// hides); then a filmic tone curve and the sRGB encoding of the 8-bit target.
+// Baked models, in linear light: the base colour (the material's texture times its colour, which the
+// renderer gives in linear light) times the light, then a filmic tone curve and the sRGB encoding of the
+// 8-bit target. The light is one of three, each its own build of the shader (LIGHTING), so that software
+// GL, which runs every branch of a shader, runs only its own: the baked light of the lightmap atlas
+// (static things, 1), a lamp's glow (2), or a simple sky-and-sun light times the baked ambient occlusion
+// (things the game moves or hides, 0).
 constexpr std::string_view kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vAtlasUv;
 uniform vec4 uColor;
-uniform int uTinted;
-uniform int uBakedLight;
 uniform sampler2D uBase;
 uniform sampler2D uAtlas;
 uniform vec3 uSun;
@@ -75,21 +79,19 @@ vec3 filmic(vec3 x) {
 void main() {
   vec4 tex = texture(uBase, vUv);
   tex.rgb *= tex.rgb;  // the pictures are sRGB: to linear, near enough (cheaper than sRGB textures)
-  vec3 own = uTinted == 1 ? uColor.rgb * uColor.rgb : uColor.rgb;  // sRGB to linear, near enough
-  vec3 albedo = own * tex.rgb;
-  vec3 light;
-  if (uBakedLight == 1) {
-    vec3 stored = texture(uAtlas, vAtlasUv).rgb;
-    light = stored * stored * kLightmapRange;
-  } else if (uBakedLight == 2) {
-    light = vec3(4.0);  // a lamp
-  } else {
-    vec3 n = normalize(vNormal);
-    float ao = texture(uAtlas, vAtlasUv).r;
-    ao *= ao;
-    float sky = 0.4 + 0.15 * n.y;
-    light = vec3(ao * (sky + 0.5 * max(dot(n, uSun), 0.0)));
-  }
+  vec3 albedo = uColor.rgb * tex.rgb;
+#if LIGHTING == 1
+  vec3 stored = texture(uAtlas, vAtlasUv).rgb;
+  vec3 light = stored * stored * kLightmapRange;
+#elif LIGHTING == 2
+  vec3 light = vec3(4.0);  // a lamp
+#else
+  vec3 n = normalize(vNormal);
+  float ao = texture(uAtlas, vAtlasUv).r;
+  ao *= ao;
+  float sky = 0.4 + 0.15 * n.y;
+  vec3 light = vec3(ao * (sky + 0.5 * max(dot(n, uSun), 0.0)));
+#endif
   vec3 c = filmic(albedo * light * kExposure);
   fragColor = vec4(sqrt(c), uColor.a * tex.a);
 })";
@@ -107,28 +109,31 @@ void main() {
   vColor = aColor;
 })";
 
-// Mode 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad.
+// MODE 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad.
 constexpr std::string_view kFlatFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-  if (uMode == 1) {
-    fragColor = vColor * texture(uTex, vUv);
-  } else if (uMode == 2) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
-  } else if (uMode == 3) {
-    float d = length(vUv * 2.0 - 1.0);
-    float w = fwidth(d) * 1.5;
-    float a = smoothstep(0.80 - w, 0.80, d) * (1.0 - smoothstep(0.97 - w, 0.97, d));
-    fragColor = vec4(vColor.rgb, vColor.a * a);
-  } else {
-    fragColor = vColor;
-  }
+#if MODE == 1
+  fragColor = vColor * texture(uTex, vUv);
+#elif MODE == 2
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+#elif MODE == 3
+  float d = length(vUv * 2.0 - 1.0);
+  float w = fwidth(d) * 1.5;
+  float a = smoothstep(0.80 - w, 0.80, d) * (1.0 - smoothstep(0.97 - w, 0.97, d));
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+#else
+  fragColor = vColor;
+#endif
 })";
+
+std::string withMode(std::string_view name, int mode, std::string_view source) {
+  return "#define " + std::string(name) + " " + std::to_string(mode) + "\n" + std::string(source);
+}
 
 GLuint compile(GLenum type, const std::string& source, std::string& error) {
   const GLuint shader = glCreateShader(type);
@@ -170,9 +175,14 @@ GLuint link(GLuint vs, GLuint fs, std::string& error) {
 }  // namespace
 
 Shaders::~Shaders() {
-  if (vertex3d_) glDeleteShader(vertex3d_);
-  for (GLuint p : {mesh_ ? mesh_->id : 0u, lit_ ? lit_->id : 0u, flat_ ? flat_->id : 0u})
-    if (p) glDeleteProgram(p);
+  for (GLuint s : {vertex3d_, flatVertex_})
+    if (s) glDeleteShader(s);
+  for (const auto& p : mesh_)
+    if (p && p->id) glDeleteProgram(p->id);
+  for (const auto& p : lit_)
+    if (p && p->id) glDeleteProgram(p->id);
+  for (const auto& p : flat_)
+    if (p && p->id) glDeleteProgram(p->id);
 }
 
 GLuint Shaders::vertex3d() {
@@ -207,15 +217,15 @@ GLuint build(bool desktop, GLuint vs, std::string_view fragment, const char* wha
 }
 }  // namespace
 
-const MeshProgram* Shaders::mesh() {
-  if (!mesh_) {
+const MeshProgram* Shaders::mesh(int mode) {
+  std::optional<MeshProgram>& slot = mesh_[static_cast<std::size_t>(std::clamp(mode, 0, 2))];
+  if (!slot) {
     MeshProgram p;
-    p.id = build(desktop_, vertex3d(), kMeshFragment, "3D", error_);
+    p.id = build(desktop_, vertex3d(), withMode("MODE", mode, kMeshFragment), "3D", error_);
     if (p.id) {
       p.mvp = glGetUniformLocation(p.id, "uMvp");
       p.normal = glGetUniformLocation(p.id, "uNormal");
       p.color = glGetUniformLocation(p.id, "uColor");
-      p.mode = glGetUniformLocation(p.id, "uMode");
       p.light = glGetUniformLocation(p.id, "uLight");
       p.texture = glGetUniformLocation(p.id, "uTex");
       glUseProgram(p.id);
@@ -223,21 +233,22 @@ const MeshProgram* Shaders::mesh() {
       glUniform3f(p.light, light.x, light.y, light.z);
       glUniform1i(p.texture, 0);
     }
-    mesh_ = p;
+    slot = p;
   }
-  return mesh_->id ? &*mesh_ : nullptr;
+  return slot->id ? &*slot : nullptr;
 }
 
-const LitProgram* Shaders::lit() {
-  if (!lit_) {
+const LitProgram* Shaders::lit(int lighting) {
+  std::optional<LitProgram>& slot = lit_[static_cast<std::size_t>(std::clamp(lighting, 0, 2))];
+  if (!slot) {
     LitProgram p;
-    p.id = build(desktop_, vertex3d(), kLitFragment, "baked-model", error_);
+    const std::string source =
+        "#define LIGHTING " + std::to_string(lighting) + "\n" + std::string(kLitFragment);
+    p.id = build(desktop_, vertex3d(), source, "baked-model", error_);
     if (p.id) {
       p.mvp = glGetUniformLocation(p.id, "uMvp");
       p.normal = glGetUniformLocation(p.id, "uNormal");
       p.color = glGetUniformLocation(p.id, "uColor");
-      p.tinted = glGetUniformLocation(p.id, "uTinted");
-      p.baked = glGetUniformLocation(p.id, "uBakedLight");
       p.sun = glGetUniformLocation(p.id, "uSun");
       glUseProgram(p.id);
       glUniform1i(glGetUniformLocation(p.id, "uBase"), 0);
@@ -246,34 +257,39 @@ const LitProgram* Shaders::lit() {
       const Vec3 sun = glm::normalize(Vec3{0.3f, 0.85f, -0.4f});
       glUniform3f(p.sun, sun.x, sun.y, sun.z);
     }
-    lit_ = p;
+    slot = p;
   }
-  return lit_->id ? &*lit_ : nullptr;
+  return slot->id ? &*slot : nullptr;
 }
 
-const FlatProgram* Shaders::flat() {
-  if (!flat_) {
-    FlatProgram p;
+GLuint Shaders::flatVertex() {
+  if (flatVertex_ == 0) {
     std::string error;
-    const std::string header = desktop_ ? "#version 330 core\n" : "#version 300 es\n";
-    const GLuint vs = compile(GL_VERTEX_SHADER, header + std::string(kFlatVertex), error);
-    p.id = build(desktop_, vs, kFlatFragment, "2D", error_);
-    if (vs == 0) {
-      std::fprintf(stderr, "fivefloors: the 2D shader does not build: %s\n", error.c_str());
-      if (!error_) error_ = "the 2D shader does not build: " + error;
-    } else {
-      glDeleteShader(vs);
+    flatVertex_ =
+        compile(GL_VERTEX_SHADER,
+                (desktop_ ? "#version 330 core\n" : "#version 300 es\n") + std::string(kFlatVertex), error);
+    if (flatVertex_ == 0) {
+      std::fprintf(stderr, "fivefloors: the 2D vertex shader does not build: %s\n", error.c_str());
+      if (!error_) error_ = "the 2D vertex shader does not build: " + error;
     }
+  }
+  return flatVertex_;
+}
+
+const FlatProgram* Shaders::flat(int mode) {
+  std::optional<FlatProgram>& slot = flat_[static_cast<std::size_t>(std::clamp(mode, 0, 3))];
+  if (!slot) {
+    FlatProgram p;
+    p.id = build(desktop_, flatVertex(), withMode("MODE", mode, kFlatFragment), "2D", error_);
     if (p.id) {
       p.screen = glGetUniformLocation(p.id, "uScreen");
-      p.mode = glGetUniformLocation(p.id, "uMode");
       p.texture = glGetUniformLocation(p.id, "uTex");
       glUseProgram(p.id);
       glUniform1i(p.texture, 0);
     }
-    flat_ = p;
+    slot = p;
   }
-  return flat_->id ? &*flat_ : nullptr;
+  return slot->id ? &*slot : nullptr;
 }
 
 }  // namespace ff
