@@ -78,12 +78,18 @@ void FlatPainter::text(std::string_view utf8, const Rect& r, float pixelSize, Fo
   TextFont font;
   font.pixelSize = pixelSize;
   font.scale = pixelSize / static_cast<float>(px);  // atlas pixels to screen pixels
-  codes_ = decodeUtf8(utf8);
-  face = fonts_.faceForText(face, codes_);
+  // The texts of the user interface come back every frame: decoded once and kept.
+  auto it = decoded_.find(utf8);
+  if (it == decoded_.end()) {
+    if (decoded_.size() > 4096) decoded_.clear();  // texts that keep changing: start again
+    it = decoded_.emplace(std::string(utf8), decodeUtf8(utf8)).first;
+  }
+  const std::u32string& codes = it->second;
+  face = fonts_.faceForText(face, codes);
   font.lineHeight = fonts_.lineHeight(face, px);
   font.ascender = fonts_.ascender(face, px);
   GlyphAtlas::Measure measure(atlas_, face, px);
-  for (const PlacedGlyph& g : layout_.place(codes_, r, anchor, font, measure)) {
+  for (const PlacedGlyph& g : layout_.place(codes, r, anchor, font, measure)) {
     const AtlasGlyph& a = atlas_.glyph(face, g.character, px);
     quad(g.x0, g.y0, g.x1, g.y1, a.u0, a.v1, a.u1, a.v0, color, kGlyph, atlas_.texture());
   }

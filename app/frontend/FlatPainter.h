@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,7 @@ class FlatPainter {
   Vec2 screen_{1.0f};
   float pixelScale_ = 1.0f;
   TextLayout layout_;
-  std::u32string codes_;
+  std::map<std::string, std::u32string, std::less<>> decoded_;
 };
 
 }  // namespace ff

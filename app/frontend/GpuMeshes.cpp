@@ -29,6 +29,17 @@ GpuMeshes::~GpuMeshes() {
   }
 }
 
+bool GpuMeshes::pending(const std::string& fileName) {
+  if (nodes_.find(fileName) != nodes_.end()) return false;
+  const auto it = asked_.find(fileName);
+  if (it == asked_.end()) {
+    asked_.emplace(fileName, frame_);
+    models_.prefetch(fileName);
+    return true;
+  }
+  return it->second == frame_;  // ready or not: the next frame draws it, always the same one
+}
+
 GLuint GpuMeshes::uploadImage(const ModelImage& image) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -52,7 +63,7 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
   if (fileIt == nodes_.end()) fileIt = nodes_.emplace(fileName, decltype(nodes_)::mapped_type{}).first;
   auto& nodes = fileIt->second;
   const ModelNode* node = models_.node(fileName, nodeName);
-  const ModelFile* file = models_.file(fileName);
+  ModelFile* file = models_.file(fileName);
   if (auto problem = models_.takeProblem())
     std::fprintf(stderr, "fivefloors: %s; drawing its shape instead\n", problem->c_str());
   if (node == nullptr || file == nullptr) {
@@ -66,6 +77,9 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     // end keeps its steps.
     gpuFile.lightmap = file->lightmap ? uploadImage(*file->lightmap) : white_;
     gpuFile.occlusion = file->occlusion ? uploadImage(*file->occlusion) : white_;
+    // On the GPU now: the decoded copies go.
+    if (file->lightmap) ModelLibrary::release(*file->lightmap);
+    if (file->occlusion) ModelLibrary::release(*file->occlusion);
     for (GLuint t : {gpuFile.lightmap, gpuFile.occlusion}) {
       glBindTexture(GL_TEXTURE_2D, t);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -112,7 +126,11 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     p.count = static_cast<GLsizei>(part.indices.size());
     if (part.texture >= 0) {
       GLuint& t = gpuFile.images[static_cast<std::size_t>(part.texture)];
-      if (t == 0) t = uploadImage(file->images[static_cast<std::size_t>(part.texture)]);
+      if (t == 0) {
+        ModelImage& image = file->images[static_cast<std::size_t>(part.texture)];
+        t = uploadImage(image);
+        ModelLibrary::release(image);
+      }
       p.texture = t;
     } else {
       p.texture = white_;

@@ -55,6 +55,14 @@ class GpuMeshes {
 
   void setWhiteTexture(GLuint white) { white_ = white; }
   GpuMesh& mesh(const std::shared_ptr<const Mesh>& mesh);
+  // Frames are counted so that a model file first named in a frame is left out of that frame
+  // (`pending`: the first title frame shows without waiting for the models) and read on a thread from
+  // the start of the next one, which waits for it and draws it. A run of one frame reads nothing.
+  void beginFrame() {
+    ++frame_;
+    models_.startReading();
+  }
+  bool pending(const std::string& fileName);
   // The node as drawn, made on first use; null when its file or node is missing (said once).
   const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName);
 
@@ -67,6 +75,8 @@ class GpuMeshes {
 
   ModelLibrary models_;
   GLuint white_ = 0;
+  int frame_ = 0;
+  std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
   std::map<const Mesh*, GpuMesh> meshes_;
   std::map<std::string, GpuModelFile, std::less<>> files_;
   // By file, then node; nullopt: failed.

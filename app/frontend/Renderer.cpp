@@ -109,6 +109,7 @@ struct Renderer::Impl {
   std::vector<const TextMesh*> viewLabels;
   int draws = 0, culled = 0;
   GLuint currentProgram = 0;
+  bool drawn3d = false;  // a frame has had something 3D to draw
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -128,6 +129,8 @@ struct Renderer::Impl {
   const GpuModelNode* modelOf(const MeshRenderer& r) {
     return r.model.empty() ? nullptr : meshes.modelNode(r.model, r.modelNode);
   }
+  // An object whose model file is still being read draws nothing this frame (not its shape).
+  bool waiting(const MeshRenderer& r) { return !r.model.empty() && meshes.pending(r.model); }
 
   // The fixed nodes the world shows are merged once, and again when the world changes so that most of
   // them no longer match (another scene); one moved or hidden by the game is drawn on its own.
@@ -137,6 +140,7 @@ struct Renderer::Impl {
     fixedInstances.clear();
     std::size_t matched = 0;
     for (const MeshRenderer* r : list.meshes) {
+      if (waiting(*r)) continue;
       const GpuModelNode* node = modelOf(*r);
       if (node == nullptr || !node->fixed || !opaque(*r)) continue;
       const Mat4& placement = r->gameObject().localToWorld();
@@ -145,6 +149,7 @@ struct Renderer::Impl {
     }
     if (fixedInstances.size() > 2 * matched) batches.rebuild(fixedInstances);
     for (const MeshRenderer* r : list.meshes) {
+      if (waiting(*r)) continue;
       const GpuModelNode* node = modelOf(*r);
       if (node == nullptr || !node->fixed || !opaque(*r)) continue;
       const int member = batches.find(node, r->gameObject().localToWorld());
@@ -286,6 +291,7 @@ struct Renderer::Impl {
     seeThroughShapes.clear();
     memberShown.assign(batches.members(), 0);
     for (const MeshRenderer* renderer : meshList) {
+      if (waiting(*renderer)) continue;
       const Mat4& placement = renderer->gameObject().localToWorld();
       const float distance = glm::distance(eye, renderer->gameObject().position());
       if (const GpuModelNode* node = modelOf(*renderer)) {
@@ -557,7 +563,16 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   const bool high = world.device().qualityLevel() == 1;
   const int targetW = high ? width : std::max(1, width * 2 / 3);
   const int targetH = high ? height : std::max(1, height * 2 / 3);
-  r.target.bind(targetW, targetH, high ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
+  r.meshes.beginFrame();
+  buildDrawList(world, r.list);
+  // The multisampled target is made when a frame first has something 3D to draw: until then (the
+  // first title frame, while the models are read) a clear is the same without it.
+  if (high && !r.drawn3d)
+    for (const CameraPass& pass : r.list.cameras) {
+      r.drawn3d = r.drawn3d || !pass.labels.empty();
+      for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
+    }
+  r.target.bind(targetW, targetH, high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
   glViewport(0, 0, targetW, targetH);
@@ -567,7 +582,6 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  buildDrawList(world, r.list);
   const DrawList& list = r.list;
   r.draws = r.culled = 0;
   r.matchFixedNodes();
