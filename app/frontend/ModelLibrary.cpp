@@ -148,6 +148,12 @@ std::optional<ModelImage> readSidecar(const std::filesystem::path& path) {
   return image;
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 // Keeps each picture of the file encoded, to be decoded after the file is parsed (between two
 // pictures the reading can stop).
 bool keepEncoded(tinygltf::Image* image, const int index, std::string*, std::string*, int, int,
@@ -290,7 +296,7 @@ void ModelLibrary::prefetch(const std::string& name) {
 
 void ModelLibrary::startReading() {
   std::lock_guard lock(mutex_);
-  if (!queue_.empty() && !thread_.joinable()) thread_ = std::thread([this] { work(); });
+  if (kThreads && !queue_.empty() && !thread_.joinable()) thread_ = std::thread([this] { work(); });
 }
 
 bool ModelLibrary::ready(const std::string& name) {
@@ -334,6 +340,19 @@ ModelLibrary::Entry& ModelLibrary::await(const std::string& name) {
     entry.done = true;
     lock.lock();
     return files_.insert_or_assign(name, std::move(entry)).first->second;
+  }
+  if (!kThreads && !it->second.done) {
+    // No threads (the browser build without them): read it here, now that it is needed.
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
+    lock.unlock();
+    auto loaded = std::make_unique<ModelFile>();
+    auto error = read(directory_ + "/" + name, *loaded);
+    if (error) loaded.reset();
+    lock.lock();
+    it->second.file = std::move(loaded);
+    it->second.problem = std::move(error);
+    it->second.done = true;
+    return it->second;
   }
   if (!it->second.done && !thread_.joinable()) thread_ = std::thread([this] { work(); });
   changed_.wait(lock, [&] { return it->second.done; });
