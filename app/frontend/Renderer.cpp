@@ -102,6 +102,7 @@ struct Renderer::Impl {
   std::vector<float> labelData;
   std::vector<LabelRun> labelRuns;
   std::vector<LabelCharacter> labelChars;
+  std::map<std::string, std::vector<LabelCharacter>, std::less<>> straightLabels;
   std::map<std::string, FontFace, std::less<>> labelFaces;  // by font name, NUL, text
   std::string labelKey;
   Mat4 labelViewProjection{1.0f};
@@ -412,6 +413,24 @@ struct Renderer::Impl {
     }
   }
 
+  // A label's characters. One changed since its last layout is laid out straight (see
+  // `labelCharacters`), which depends on its text, size and alignment alone: kept by those, so that a
+  // label whose change flag stays up costs no layout, nor allocation, every frame.
+  const std::vector<LabelCharacter>& charactersOf(const TextMesh& label) {
+    if (!label.havePropertiesChanged()) {
+      labelCharacters(label, labelChars);
+      return labelChars;
+    }
+    labelKey.assign(label.text());
+    labelKey.push_back('\0');
+    const float size = label.fontSize();
+    labelKey.append(reinterpret_cast<const char*>(&size), sizeof size);
+    labelKey.push_back(static_cast<char>(label.alignment()));
+    if (const auto it = straightLabels.find(labelKey); it != straightLabels.end()) return it->second;
+    if (straightLabels.size() > 4096) straightLabels.clear();  // texts that keep changing: start again
+    return straightLabels.emplace(labelKey, labelCharacters(label)).first->second;
+  }
+
   FontFace labelFace(const TextMesh& label) {
     labelKey.assign(label.font);
     labelKey.push_back('\0');
@@ -436,9 +455,9 @@ struct Renderer::Impl {
       const FontFace face = labelFace(*label);
       const Mat4 model = label->labelToWorld();
       const std::size_t start = labelData.size();
-      labelCharacters(*label, labelChars);
+      const std::vector<LabelCharacter>& chars = charactersOf(*label);
       Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
-      for (const LabelCharacter& ch : labelChars) {
+      for (const LabelCharacter& ch : chars) {
         const AtlasGlyph& g = atlas.glyph(face, ch.character, kLabelGlyphPixels);
         if (g.metrics.width == 0 || g.metrics.advance <= 0) continue;
         std::array<Vec3, 4> cell;
