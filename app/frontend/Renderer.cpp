@@ -108,7 +108,7 @@ struct Renderer::Impl {
   Mat4 labelViewProjection{1.0f};
   std::vector<const MeshRenderer*> viewMeshes;
   std::vector<const TextMesh*> viewLabels;
-  int draws = 0, culled = 0;
+  int draws = 0, culled = 0, rebuilds = 0;
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
 
@@ -148,7 +148,10 @@ struct Renderer::Impl {
       fixedInstances.push_back({node, placement});
       if (batches.find(node, placement) >= 0) ++matched;
     }
-    if (fixedInstances.size() > 2 * matched) batches.rebuild(fixedInstances);
+    if (fixedInstances.size() > 2 * matched) {
+      batches.rebuild(fixedInstances);
+      ++rebuilds;
+    }
     for (const MeshRenderer* r : list.meshes) {
       if (waiting(*r)) continue;
       const GpuModelNode* node = modelOf(*r);
@@ -633,8 +636,10 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
 
   r.target.show(r.flat, width, height);
   if (r.debug)
-    std::fprintf(stderr, "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged\n",
-                 glGetError(), r.draws, r.culled, r.batches.members());
+    std::fprintf(stderr,
+                 "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged (merged "
+                 "%d times)\n",
+                 glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds);
 }
 
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
