@@ -149,6 +149,10 @@ std::optional<ModelImage> readSidecar(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::optional<ModelImage> readImageFile(const std::string& path) {
+  return readSidecar(path);
+}
+
 std::optional<std::string> ModelLibrary::read(const std::string& path, ModelFile& out) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model model;

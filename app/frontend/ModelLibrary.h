@@ -17,6 +17,9 @@ struct ModelImage {
   std::vector<std::uint8_t> pixels;
 };
 
+// A PNG or JPEG file decoded to RGBA, or nullopt when it is missing or does not decode.
+std::optional<ModelImage> readImageFile(const std::string& path);
+
 // How a baked node is lit: static geometry carries its light in the file's lightmap atlas; things the
 // game moves or hides carry only their ambient occlusion (in the occlusion atlas) under a simple light; lamps
 // glow.

@@ -10,9 +10,10 @@
 
 namespace ff {
 
-// What a picture name of the game shows on screen. The game ships no image files: each picture is a
-// card with a caption in English and Japanese, optionally the live view of a named close-up camera
-// above the caption and a row of level bars (the volume icons), or a ring (the answer marker).
+// What a picture name of the game shows on screen: an image file of content/ (the user interface's
+// faces, frames and icons, drawn nine-sliced when it has a border), or a card with a caption in English
+// and Japanese, optionally the live view of a named close-up camera above the caption and a row of level
+// bars, or a ring (the answer marker).
 struct PictureEntry {
   enum class Shape { Card, Ring };
   Shape shape = Shape::Card;
@@ -20,7 +21,9 @@ struct PictureEntry {
   std::string captionJa;
   std::string camera;  // empty: no camera view
   Color background{0.96f, 0.94f, 0.88f, 1.0f};
-  int bars = -1;  // 0..4 lit bars of 4; -1: none
+  int bars = -1;     // 0..4 lit bars of 4; -1: none
+  std::string file;  // an image file (PNG or JPEG), with the catalogue's folder; empty: drawn as a card
+  int border = 0;    // nine-slice corner in the image's pixels, drawn at that many canvas units; 0: whole
 
   const std::string& caption(SystemLanguage language) const {
     return language == SystemLanguage::Japanese ? captionJa : captionEn;
@@ -29,9 +32,12 @@ struct PictureEntry {
 
 class PictureCatalogue {
  public:
-  // Reads the catalogue's JSON text. On a bad file or entry, returns a message naming `fileName`
-  // and the entry, and the catalogue is left as it was.
-  std::optional<std::string> load(std::string_view text, std::string_view fileName);
+  // Reads a catalogue's JSON text and adds its entries to those already read (the game reads more than
+  // one file). On a bad file or entry, or a name another file already gave, returns a message naming
+  // `fileName` and the entry, and the catalogue is left as it was.
+  // Image files are named relative to `baseDirectory` (the catalogue file's own folder).
+  std::optional<std::string> load(std::string_view text, std::string_view fileName,
+                                  std::string_view baseDirectory = {});
   // Reads a file from disk the same way.
   std::optional<std::string> loadFile(const std::string& path);
 

@@ -136,7 +136,8 @@ void main() {
   vColor = aColor;
 })";
 
-// Mode 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad.
+// Mode 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad; 4: colour
+// times the picture in grey (a button that cannot be pressed).
 constexpr std::string_view kFlatFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -149,6 +150,9 @@ void main() {
     fragColor = vColor * texture(uTex, vUv);
   } else if (uMode == 2) {
     fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+  } else if (uMode == 4) {
+    vec4 t = texture(uTex, vUv);
+    fragColor = vColor * vec4(vec3(dot(t.rgb, vec3(0.3, 0.59, 0.11))), t.a);
   } else if (uMode == 3) {
     float d = length(vUv * 2.0 - 1.0);
     float w = fwidth(d) * 1.5;
@@ -279,6 +283,13 @@ struct Renderer::Impl {
 
   std::map<const Mesh*, GpuMesh> meshes;
   std::map<std::string, GLuint, std::less<>> pictureTextures;
+  struct ImageTexture {
+    GLuint texture = 0;  // 0: the file did not load (reported once)
+    float width = 0, height = 0;
+  };
+  std::map<std::string, ImageTexture, std::less<>> imageTextures;
+  float uiScale = 1.0f;  // canvas units to screen pixels of the element being drawn
+  bool greyed = false;   // the element being drawn belongs to a button that cannot be pressed
 
   // The offscreen target.
   // Multisampled: colour in a renderbuffer, resolved into `shownTexture`; otherwise drawn straight into it.
@@ -578,6 +589,10 @@ struct Renderer::Impl {
       quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, red * tint, 3);
       return;
     }
+    if (!entry->file.empty()) {
+      imagePicture(*entry, r, tint);
+      return;
+    }
     fill(r, entry->background * tint);
     const float frame = std::max(1.0f, std::min(r.width, r.height) * 0.015f);
     const Color frameColor = Color{0.35f, 0.3f, 0.25f, 1.0f} * tint;
@@ -603,6 +618,53 @@ struct Renderer::Impl {
     text(entry->caption(language), captionRect, size,
          language == SystemLanguage::Japanese ? FontFace::Japanese : FontFace::Latin,
          Color{0.12f, 0.12f, 0.16f, tint.a}, TextAnchor::MiddleCenter);
+  }
+
+  const ImageTexture& imageTexture(const std::string& path) {
+    if (const auto it = imageTextures.find(path); it != imageTextures.end()) return it->second;
+    ImageTexture t;
+    if (const std::optional<ModelImage> image = readImageFile(path)) {
+      glGenTextures(1, &t.texture);
+      glBindTexture(GL_TEXTURE_2D, t.texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image->pixels.data());
+      glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      t.width = static_cast<float>(image->width);
+      t.height = static_cast<float>(image->height);
+    } else {
+      std::fprintf(stderr, "fivefloors: %s: the picture does not load; drawing a plain card instead\n",
+                   path.c_str());
+    }
+    return imageTextures.emplace(path, t).first->second;
+  }
+
+  // A picture from a file, stretched over the rectangle, or with a border: its corners kept at the
+  // border's size in canvas units, its edges stretched along and its middle both ways (nine-sliced).
+  void imagePicture(const PictureEntry& entry, const Rect& r, Color tint) {
+    const ImageTexture& t = imageTexture(entry.file);
+    if (t.texture == 0) {
+      fill(r, Color{0.8f, 0.8f, 0.8f, 1.0f} * tint);
+      return;
+    }
+    const int mode = greyed ? 4 : 1;
+    if (entry.border <= 0) {
+      quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 1, 1, 0, tint, mode, t.texture);
+      return;
+    }
+    const float b = static_cast<float>(entry.border);
+    const float edge = std::min({b * uiScale, r.width * 0.5f, r.height * 0.5f});
+    const float xs[4] = {r.x, r.x + edge, r.x + r.width - edge, r.x + r.width};
+    const float ys[4] = {r.y, r.y + edge, r.y + r.height - edge, r.y + r.height};
+    const float us[4] = {0, b / t.width, 1 - b / t.width, 1};
+    const float vs[4] = {1, 1 - b / t.height, b / t.height, 0};  // image rows go top first
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i)
+        if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+          quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], tint, mode, t.texture);
   }
 
   // The view of a named camera, drawn into a part of the screen (a picture that shows a close-up).
@@ -1086,12 +1148,21 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.beginFlat(screen);
   for (const UiItem& item : list.ui) {
     Color c = item.color;
-    if (item.disabledButton) c = Color{c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a * 0.6f};
+    // Unavailable: grey and faded; pressed: darker, as if pushed in.
+    if (item.disabledButton) {
+      const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      c = Color{grey * 0.7f, grey * 0.7f, grey * 0.7f, c.a * 0.55f};
+    } else if (item.pressedButton) {
+      c = Color{c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+    }
     if (item.kind == UiItem::Kind::Image) {
       if (item.image->picture.empty()) {
         r.fill(item.rect, c);
       } else {
+        r.uiScale = item.scale;
+        r.greyed = item.disabledButton;
         r.picture(item.image->picture, item.rect, c, true);
+        r.greyed = false;
       }
     } else {
       const Text& t = *item.text;
