@@ -294,10 +294,11 @@ def clear_screen():
             # The way out: the roof door open on the evening city (tools/ui/clear.py).
             ui("ClearBackground", stretch=True, active=False, comps=[image("ClearView", WHITE)]),
             ui("ClearMessage", stretch=True, active=False, children=[
-                ui("ClearPlate", (0.5, 0.5), (920, 1000), (0, -60), comps=[image(PANEL, color(1, 1, 1, 0.9), False)]),
-                ui("ClearTitle", (0.5, 0.6), (840, 240), comps=[text("You escaped!", 110, CREAM, style=1)]),
-                ui("ClearThanks", (0.5, 0.5), (780, 200), comps=[text("Thank you for playing Five Floors.", BODY, BRASS_HI)]),
-                styled(ui_button("ClearButton", None, (0.5, 0.36), (600, 180), (0, 0),
+                # Under the doorway, so that the way out stays in view; the button where it always was.
+                ui("ClearPlate", (0.5, 0.37), (920, 640), (0, 0), comps=[image(PANEL, color(1, 1, 1, 0.92), False)]),
+                ui("ClearTitle", (0.5, 0.47), (840, 160), comps=[text("You escaped!", 110, CREAM, style=1)]),
+                ui("ClearThanks", (0.5, 0.395), (780, 130), comps=[text("Thank you for playing Five Floors.", BODY, BRASS_HI)]),
+                styled(ui_button("ClearButton", None, (0.5, 0.3), (600, 180), (0, 0),
                                  call(GC, "HomeVolumeButton.HomeButton"), children=[
                                      # 12 pixels up for the Latin font; the Japanese one goes back to (0, 0).
                                      obj("ClearButtonLabel", comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)),

@@ -272,17 +272,22 @@ def close_cross():
 def volume(level):
     """A speaker and four rising bars, `level` of them lit; level 0 crosses the speaker out."""
     c = Canvas(ICON, ICON)
-    speaker = union(round_box(30, 80, 12, 16, 3), polygon([(36, 64), (62, 40), (62, 120), (36, 96)]))
+    # On a quiet button's face, so that it reads as a button.
+    face_box = round_box(ICON / 2, ICON / 2, ICON / 2 - 6, ICON / 2 - 6, 36)
+    c.paint(shifted(face_box, 0, 3), (0, 0, 0, 0.35), soft=4.0)
+    c.paint(face_box, vgrad(hexc("3a4258"), SLATE, 6, ICON - 6))
+    c.paint(ring_of(face_box, 4), BRASS)
+    speaker = union(round_box(36, 80, 11, 15, 3), polygon([(42, 65), (64, 44), (64, 116), (42, 95)]))
     c.paint(shifted(speaker, 0, 3), (0, 0, 0, 0.55), soft=3.0)
     c.paint(speaker, CREAM)
     for i in range(4):
-        h = 22 + 16 * i
-        x = 78 + 19 * i
-        bar = round_box(x, 118 - h / 2, 6, h / 2, 3)
+        h = 20 + 15 * i
+        x = 80 + 17 * i
+        bar = round_box(x, 112 - h / 2, 5.5, h / 2, 3)
         c.paint(shifted(bar, 0, 3), (0, 0, 0, 0.5), soft=3.0)
         c.paint(bar, BRASS_HI if i < level else MUTED)
     if level == 0:
-        cross = union(segment(74, 44, 148, 118, 12), segment(148, 44, 74, 118, 12))
+        cross = union(segment(78, 52, 138, 112, 11), segment(138, 52, 78, 112, 11))
         c.paint(shifted(cross, 0, 3), (0, 0, 0, 0.55), soft=3.0)
         c.paint(cross, hexc("e0604a"))
     return c
