@@ -22,7 +22,7 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (!value.is_object()) return "expected an object";
   for (const auto& [field, _] : value.items()) {
     if (field != "caption" && field != "camera" && field != "background" && field != "bars" &&
-        field != "shape" && field != "file" && field != "border")
+        field != "shape" && field != "file" && field != "border" && field != "rect")
       return "unknown field \"" + field + "\"";
   }
   if (const auto it = value.find("shape"); it != value.end()) {
@@ -51,6 +51,16 @@ std::string readEntry(const json& value, PictureEntry& entry) {
       return "border must be a whole number of pixels, 0 to 1024";
     if (entry.file.empty()) return "border needs a file";
     entry.border = it->get<int>();
+  }
+  if (const auto it = value.find("rect"); it != value.end()) {
+    if (entry.file.empty()) return "rect needs a file";
+    if (!it->is_array() || it->size() != 4) return "rect must be [x, y, width, height] in pixels";
+    for (std::size_t i = 0; i < 4; ++i) {
+      const json& v = (*it)[i];
+      if (!v.is_number_integer() || v.get<int>() < 0 || (i >= 2 && v.get<int>() == 0))
+        return "rect must be [x, y, width, height] in pixels";
+      entry.rect[i] = v.get<int>();
+    }
   }
   if (entry.captionEn.empty() && entry.file.empty() && entry.shape == PictureEntry::Shape::Card)
     return "a card needs a caption";

@@ -24,6 +24,9 @@ struct PictureEntry {
   int bars = -1;     // 0..4 lit bars of 4; -1: none
   std::string file;  // an image file (PNG or JPEG), with the catalogue's folder; empty: drawn as a card
   int border = 0;    // nine-slice corner in the image's pixels, drawn at that many canvas units; 0: whole
+  // The part of the file that is the picture (pixels from its top left: x, y, width, height); width 0:
+  // the whole file. Many pictures share one file (an atlas), so that they draw as one batch.
+  int rect[4] = {0, 0, 0, 0};
 
   const std::string& caption(SystemLanguage language) const {
     return language == SystemLanguage::Japanese ? captionJa : captionEn;

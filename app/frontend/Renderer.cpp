@@ -629,7 +629,9 @@ struct Renderer::Impl {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    image->pixels.data());
       glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      // One mipmap level, sampled bilinearly: as cheap as plain bilinear on software GL, and smooth
+      // where the pictures are drawn smaller than they are.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -651,16 +653,24 @@ struct Renderer::Impl {
       return;
     }
     const int mode = greyed ? 4 : 1;
+    // The picture's part of its file, in texture coordinates (image rows go top first).
+    const bool part = entry.rect[2] > 0;
+    const float px0 = part ? static_cast<float>(entry.rect[0]) : 0.0f;
+    const float py0 = part ? static_cast<float>(entry.rect[1]) : 0.0f;
+    const float pw = part ? static_cast<float>(entry.rect[2]) : t.width;
+    const float ph = part ? static_cast<float>(entry.rect[3]) : t.height;
+    const float u0 = px0 / t.width, u1 = (px0 + pw) / t.width;
+    const float vTop = py0 / t.height, vBottom = (py0 + ph) / t.height;
     if (entry.border <= 0) {
-      quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 1, 1, 0, tint, mode, t.texture);
+      quad(r.x, r.y, r.x + r.width, r.y + r.height, u0, vBottom, u1, vTop, tint, mode, t.texture);
       return;
     }
     const float b = static_cast<float>(entry.border);
     const float edge = std::min({b * uiScale, r.width * 0.5f, r.height * 0.5f});
     const float xs[4] = {r.x, r.x + edge, r.x + r.width - edge, r.x + r.width};
     const float ys[4] = {r.y, r.y + edge, r.y + r.height - edge, r.y + r.height};
-    const float us[4] = {0, b / t.width, 1 - b / t.width, 1};
-    const float vs[4] = {1, 1 - b / t.height, b / t.height, 0};  // image rows go top first
+    const float us[4] = {u0, u0 + b / t.width, u1 - b / t.width, u1};
+    const float vs[4] = {vBottom, vBottom - b / t.height, vTop + b / t.height, vTop};
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i)
         if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])

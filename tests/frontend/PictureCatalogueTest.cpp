@@ -40,13 +40,15 @@ TEST(PictureCatalogue, ReadsEveryField) {
       "WSoilA1": {"caption": {"en": "Dig", "ja": "掘る"}, "camera": "SoilCamera", "background": [1, 0, 0]},
       "vol0": {"caption": {"en": "Off", "ja": "消音"}, "bars": 0},
       "Circle": {"shape": "ring"},
-      "ui-panel": {"file": "panel.png", "border": 80}}})",
+      "ui-panel": {"file": "atlas.png", "rect": [4, 172, 224, 224], "border": 80}}})",
                            "pictures.json", "content/ui"),
             std::nullopt);
   ASSERT_EQ(catalogue.size(), 4u);
   // A file is named from the catalogue's folder; a picture from a file needs no caption.
-  EXPECT_EQ(catalogue.find("ui-panel")->file, "content/ui/panel.png");
+  EXPECT_EQ(catalogue.find("ui-panel")->file, "content/ui/atlas.png");
   EXPECT_EQ(catalogue.find("ui-panel")->border, 80);
+  EXPECT_EQ(catalogue.find("ui-panel")->rect[1], 172);
+  EXPECT_EQ(catalogue.find("ui-panel")->rect[3], 224);
   EXPECT_TRUE(catalogue.find("WSoilA1")->file.empty());
   const PictureEntry& soil = *catalogue.find("WSoilA1");
   EXPECT_EQ(soil.caption(SystemLanguage::Japanese), "掘る");
@@ -82,6 +84,10 @@ TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
       {R"("W1": {"file": "a.png", "border": -2})", "pictures.json: entry \"W1\": border must be"},
       {R"("W1": {"caption": {"en": "a", "ja": "b"}, "border": 8})",
        "pictures.json: entry \"W1\": border needs a file"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "rect": [0, 0, 8, 8]})",
+       "pictures.json: entry \"W1\": rect needs a file"},
+      {R"("W1": {"file": "a.png", "rect": [0, 0, 0, 8]})", "pictures.json: entry \"W1\": rect must be"},
+      {R"("W1": {"file": "a.png", "rect": [0, 0, 8]})", "pictures.json: entry \"W1\": rect must be"},
       // A second catalogue file may not give a name again.
       {R"("Good": {"file": "a.png"})",
        "pictures.json: entry \"Good\": already given by another catalogue file"},

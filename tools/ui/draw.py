@@ -293,6 +293,25 @@ def volume(level):
     return c
 
 
+def pack(drawn, width=680, pad=4):
+    """Every picture in one atlas (one texture, so the whole interface draws in few batches): shelves of
+    pictures in the order given, `pad` clear pixels round each. Returns the atlas and each one's rect."""
+    x = y = shelf = 0
+    rects = []
+    for _, c, _ in drawn:
+        if x + c.w + 2 * pad > width:
+            x, y, shelf = 0, y + shelf, 0
+        rects.append((x + pad, y + pad, c.w, c.h))
+        x += c.w + 2 * pad
+        shelf = max(shelf, c.h + 2 * pad)
+    height = y + shelf
+    atlas = Canvas(width, height)
+    for (_, c, _), (rx, ry, w, h) in zip(drawn, rects):
+        for row in range(h):
+            atlas.px[(ry + row) * width + rx:(ry + row) * width + rx + w] = c.px[row * w:(row + 1) * w]
+    return atlas, rects
+
+
 def pictures():
     """Every picture: name, drawing, nine-slice border (pixels of the picture; 0: drawn whole)."""
     return [
@@ -314,10 +333,10 @@ VOLUME_CAPTIONS = [("Sound off", "消音"), ("Volume 1", "音量 1"), ("Volume 2
                    ("Volume 4", "音量 4")]
 
 
-def catalogue(names):
+def catalogue(names, rects):
     entries = {}
-    for name, border in names:
-        e = {"file": "%s.png" % name}
+    for (name, border), rect in zip(names, rects):
+        e = {"file": "atlas.png", "rect": list(rect)}
         if border:
             e["border"] = border
         if name.startswith("vol"):
@@ -326,8 +345,8 @@ def catalogue(names):
             e["bars"] = int(name[3:])
         entries[name] = e
     entries["ClearView"] = {"file": "clear.jpg", "caption": {"en": "The way out", "ja": "出口"}}
-    return {"comment": "The user interface's pictures, written by tools/ui/draw.py: files beside this one, "
-                       "border: the nine-slice corner in the picture's pixels, drawn at that many canvas units.",
+    return {"comment": "The user interface's pictures, written by tools/ui/draw.py: files beside this one, rect: "
+                       "[x, y, width, height] of the picture in its file (pixels, from the top left), border: the nine-slice corner in the picture's pixels, drawn at that many canvas units.",
             "pictures": entries}
 
 
@@ -369,19 +388,22 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     files = {}
     drawn = pictures()
-    for name, canvas, _ in drawn:
-        data = canvas.png()
-        with open(os.path.join(OUT, name + ".png"), "wb") as f:
-            f.write(data)
-        files[name + ".png"] = sha(data)
-    cat = json.dumps(catalogue([(n, b) for n, _, b in drawn]), indent=1, ensure_ascii=False) + "\n"
+    atlas, rects = pack(drawn)
+    data = atlas.png()
+    with open(os.path.join(OUT, "atlas.png"), "wb") as f:
+        f.write(data)
+    files["atlas.png"] = sha(data)
+    for name in os.listdir(OUT):  # the single pictures of before the atlas
+        if name.endswith(".png") and name != "atlas.png":
+            os.remove(os.path.join(OUT, name))
+    cat = json.dumps(catalogue([(n, b) for n, _, b in drawn], rects), indent=1, ensure_ascii=False) + "\n"
     with open(os.path.join(OUT, "pictures.json"), "w", encoding="utf-8") as f:
         f.write(cat)
     files["pictures.json"] = sha(cat.encode("utf-8"))
     manifest = {"script": script_hash, "palette": PALETTE, "files": files}
     with open(manifest_path, "w", encoding="utf-8") as f:
         f.write(json.dumps(manifest, indent=1, sort_keys=True) + "\n")
-    print("Wrote %d pictures to content/ui" % len(drawn))
+    print("Wrote %d pictures to content/ui/atlas.png (%d x %d)" % (len(drawn), atlas.w, atlas.h))
     return 0
 
 
