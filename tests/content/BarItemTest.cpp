@@ -16,7 +16,8 @@
 namespace ff::test {
 namespace {
 
-// Bar models copied from the world (a row per slot), with the world object each one copies.
+// Bar models copied from the world (a row per slot), with the world object each one copies (a pair: the
+// two batteries side by side).
 const std::vector<std::vector<std::pair<const char*, const char*>>> kSlots = {
     {{"Item_KeyCard", "KeyCard"},
      {"Item_Towel", "Towel"},
@@ -29,7 +30,10 @@ const std::vector<std::vector<std::pair<const char*, const char*>>> kSlots = {
      {"Item_Coin0", "Coin0"},
      {"Item_RedKey", "RedKey"}},
     {{"Item_Scissors", "Scissors"}, {"Item_Calendar", "Calendar"}, {"Item_Binoculars", "Binoculars"}},
-    {{"Item_Battery1", "Battery1"}, {"Item_KeyIZ", "KeyIZ"}, {"Item_Ladder", "Ladder"}},
+    {{"Item_Battery1", "Battery1"},
+     {"Item_Battery2", "Battery1+Battery2"},
+     {"Item_KeyIZ", "KeyIZ"},
+     {"Item_Ladder", "Ladder"}},
     {{"Item_Gear1", "Gear1"}, {"Item_Gear4", "Gear4"}, {"Item_Gear5", "Gear5"}, {"Item_Bar", "Bar"}},
 };
 
@@ -80,17 +84,23 @@ TEST_F(BarItem, EachItemIsItsWorldObjectTurnedToTheCameraAndFillingItsSlot) {
     w.press("ItemListBtn (" + std::to_string(k) + ")");
     ASSERT_TRUE(zoomObject.activeInHierarchy()) << k;
     for (const auto& [bar, world] : kSlots[k]) {
+      // The one battery and the pair never show together: the one is measured shown by hand.
+      if (std::string(bar) == "Item_Battery1") named(bar).setActive(true);
       ASSERT_TRUE(showing(bar)) << bar;
       Drawn carried, found;
       collect(named(bar), carried);
-      // The world object as the scene holds it (hidden ones too: many items are found behind a lid).
-      const GameObject& original = named(world);
+      // The world objects as the scene holds them (hidden ones too: many items are found behind a lid).
       auto all = [&](const GameObject& g, auto&& self) -> void {
         if (const auto* m = g.getComponent<MeshRenderer>(); m && m->mesh && g.activeSelf())
           found.meshes.push_back(m);
         for (const GameObject* c : g.children()) self(*c, self);
       };
-      all(original, all);
+      const std::string names = world;
+      for (std::size_t from = 0; from <= names.size();) {
+        const std::size_t plus = std::min(names.find('+', from), names.size());
+        all(named(names.substr(from, plus - from)), all);
+        from = plus + 1;
+      }
       if (carried.colliders != 0) faults << "\n  " << bar << ": takes taps";
       if (carried.meshes.size() != found.meshes.size()) {
         faults << "\n  " << bar << ": " << carried.meshes.size() << " shapes, " << world << " has "

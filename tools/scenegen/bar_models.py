@@ -13,9 +13,8 @@ import copy
 
 from models import matmul, trs, walk
 
-# Bar model -> the world object it copies. Items that are never seen in the world as they are carried
-# (the alcohol-soaked towel, the sharpened pencil, the filled watering can, the pair of batteries) keep
-# the bar models of ui.py.
+# Bar model -> the world object it copies (a tuple: several, side by side). Items that are never seen in
+# the world as they are carried (the alcohol, the sharpened pencil, the water) keep the bar models of ui.py.
 SOURCES = {
     "Item_KeyCard": "KeyCard", "Item_Towel": "Towel", "Item_Choushin": "Choushin", "Item_BlackKey": "BlackKey",
     "Item_Mallet": "Mallet", "Item_Ice": "Ice", "Item_WornKey": "WornKey", "Item_Cutter": "Cutter",
@@ -24,7 +23,9 @@ SOURCES = {
     "Item_FlashDrive": "FlashDrive", "Item_Binoculars": "Binoculars", "Item_Battery1": "Battery1",
     "Item_KeyIZ": "KeyIZ", "Item_Ladder": "Ladder", "Item_Gear5": "Gear5", "Item_Gear1": "Gear1",
     "Item_Gear2": "Gear2", "Item_Gear3": "Gear3", "Item_Gear4": "Gear4", "Item_Bar": "Bar",
+    "Item_Driver": "PlusDriver", "Item_Battery2": ("Battery1", "Battery2"),
 }
+GAP = 0.25  # between the copies of a group, in units of the first one's width
 
 FILL = 1.0          # the copy's larger side, in slot units (slots stand 2 apart; the close-up sees 1.4 across)
 TILT = 10          # degrees the copy leans back and turns, so that it shows as a solid thing
@@ -107,11 +108,38 @@ def facing(o):
     return [base[0] - TILT, base[1] + TILT, base[2]]
 
 
+def side_by_side(name, sources):
+    """One object holding the copies of several world objects in a row, each at its own size: along the
+    axis of their middle extent, so that the row shows whole once the thinnest axis faces the camera."""
+    kids = []
+    offset = 0.0
+    axis = None
+    for i, source in enumerate(sources):
+        look = strip(source, "%s%d" % (name, i + 1))
+        look.pop("position", None)
+        pts = bounds(look, trs([0, 0, 0], look.get("rotation", [0, 0, 0]), look.get("scale", [1, 1, 1])))
+        ext = [max(p[k] for p in pts) - min(p[k] for p in pts) for k in range(3)]
+        if axis is None:
+            axis = sorted(range(3), key=lambda k: ext[k])[1]
+        lo = min(p[axis] for p in pts)
+        pos = [0.0, 0.0, 0.0]
+        pos[axis] = offset - lo
+        look["position"] = pos
+        offset += ext[axis] * (1 + GAP)
+        kids.append(look)
+    return {"name": name + "~Group", "children": kids}
+
+
 def bar_copy(name, source):
     """The bar model's child: the world object's copy, turned and scaled to fill the slot, centred."""
-    look = strip(source, name)
-    look.pop("position", None)
-    rot = facing(source)
+    if isinstance(source, list):
+        group = side_by_side(name, source)
+        rot = facing(group)  # the row as a whole shows its broad side
+        look = group
+    else:
+        look = strip(source, name)
+        look.pop("position", None)
+        rot = facing(source)
     own = trs([0, 0, 0], look.get("rotation", [0, 0, 0]), look.get("scale", [1, 1, 1]))
     turned = matmul(trs([0, 0, 0], rot, [1, 1, 1]), own)
     pts = bounds(dict(look, rotation=[0, 0, 0], scale=[1, 1, 1]), turned)
@@ -138,7 +166,12 @@ def dress(bar, world_objects):
         source_name = SOURCES.get(model.get("name"))
         if source_name is None:
             continue
-        source = find_named(world_objects, source_name)
+        if isinstance(source_name, tuple):
+            source = [find_named(world_objects, n) for n in source_name]
+            if any(s is None for s in source):
+                continue
+        else:
+            source = find_named(world_objects, source_name)
         if source is None:
             continue
         look = bar_copy(model["name"], source)
