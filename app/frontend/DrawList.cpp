@@ -35,8 +35,10 @@ void collectUi(const GameObject& object, float parentAlpha, float scale, bool is
   if (alpha <= 0.0f) return;  // nothing below a fully transparent group shows
   if (const auto* rect = object.getComponent<RectTransform>()) {
     const Rect r = rect->screenRect();
-    if (const auto* button = object.getComponent<Button>(); button && button->enabled())
-      state = {!button->isInteractable(), &object == pressed};
+    // A button switched off (the turn and back buttons while the item close-up is open) is as
+    // unavailable as one that is not interactable.
+    if (const auto* button = object.getComponent<Button>())
+      state = {!button->enabled() || !button->isInteractable(), button->enabled() && &object == pressed};
     if (const auto* image = object.getComponent<Image>(); image && image->enabled()) {
       UiItem item;
       item.kind = UiItem::Kind::Image;

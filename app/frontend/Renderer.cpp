@@ -628,10 +628,10 @@ struct Renderer::Impl {
       glBindTexture(GL_TEXTURE_2D, t.texture);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    image->pixels.data());
-      glGenerateMipmap(GL_TEXTURE_2D);
-      // One mipmap level, sampled bilinearly: as cheap as plain bilinear on software GL, and smooth
-      // where the pictures are drawn smaller than they are.
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+      // Bilinear, without mipmaps: the pictures are drawn at their size on a 1080-pixel-wide screen and
+      // at no less than half of it on smaller ones, where bilinear stays smooth (mipmaps would cost
+      // start-up time on software GL for nothing seen).
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -138,6 +138,10 @@ TEST(DrawList, AButtonHeldUnderThePointerDrawsPressedWithItsLabelAndAGreyedOneGr
   w.frames(1);
   EXPECT_FALSE(itemOf(buildDrawList(*w), "Ok").pressedButton);
 
+  // A button whose component is switched off no longer reacts: it shows unavailable too.
+  w->find("Ok")->getComponent<Button>()->setEnabled(false);
+  EXPECT_TRUE(itemOf(buildDrawList(*w), "Ok").disabledButton);
+
   // A press on the greyed-out button never shows it pressed.
   const Vec2 back = w->find("Back")->getComponent<RectTransform>()->screenRect().center();
   w->input().queuePointerDown(back);
