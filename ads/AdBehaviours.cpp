@@ -41,7 +41,8 @@ ClassBuilder<Twin>& addPromptFields(ClassBuilder<Twin>& builder) {
 
 // The advertising start-up, banner, interstitial and rewarded unlocks: each class with its scene fields and
 // its operations, in one table.
-void registerAdBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   registry.add<AdStartupScript>("AdStartupScript");
 
   registry.add<BannerAdScript>("BannerAdScript")
@@ -68,6 +69,13 @@ void registerAdBehaviours(Registry& registry) {
       .field("answerCanvas", &RewardedAnswerScript::answerCanvas)
       .field("answerButton", &RewardedAnswerScript::answerButton)
       .op("ShowRewardedAnswerAd", &RewardedAnswerScript::ShowRewardedAnswerAd);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerAdBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

@@ -77,15 +77,19 @@ struct GameScene {
 };
 
 void BM_MainSceneLoad(benchmark::State& state) {
+  long long allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<GameScene>();
     state.ResumeTiming();
+    const long long before = heapAllocations();
     scene->load();
+    allocations += heapAllocations() - before;
     state.PauseTiming();
     scene.reset();
     state.ResumeTiming();
   }
+  state.counters["allocs/load"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainSceneLoad)->Unit(benchmark::kMillisecond);
 

@@ -32,17 +32,18 @@ double AnimationCurve::evaluate(double t) const {
          (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * dt * b.inTangent;
 }
 
-void FieldCodec<AnimationCurve>::read(AnimationCurve& out, const nlohmann::json& j, ReferenceResolver&) {
-  if (!j.is_array())
+void FieldCodec<AnimationCurve>::read(AnimationCurve& out, const JsonValue& j, ReferenceResolver&) {
+  if (!j.isArray())
     throw FieldError("expected a list of keys [time, value] or [time, value, inTangent, outTangent]");
   AnimationCurve curve;
-  for (const auto& key : j) {
-    if (!key.is_array() || (key.size() != 2 && key.size() != 4))
+  for (const JsonValue key : j) {
+    if (!key.isArray() || (key.size() != 2 && key.size() != 4))
       throw FieldError("a key is [time, value] or [time, value, inTangent, outTangent]");
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (std::size_t i = 0; i < key.size(); ++i) {
-      if (!key[i].is_number()) throw FieldError("a key holds numbers only");
-      numbers[i] = key[i].get<float>();
+    std::size_t i = 0;
+    for (const JsonValue number : key) {
+      if (!number.isNumber()) throw FieldError("a key holds numbers only");
+      numbers[i++] = readNumber<float>(number);
     }
     if (!curve.keys.empty() && numbers[0] <= curve.keys.back().time)
       throw FieldError("keys must be in rising time order");

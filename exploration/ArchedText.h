@@ -9,6 +9,10 @@
 namespace ff {
 
 enum class TextVAlignment { Base = 0, Top = 1, Bottom = 2 };
+template <>
+struct EnumValues<TextVAlignment> {
+  static constexpr std::array<std::string_view, 3> names{"base", "top", "bottom"};
+};
 
 // One key of a curve: Hermite segments between keys, with the tangents on each side.
 struct Keyframe {
@@ -48,7 +52,7 @@ class ArchedText : public Behaviour {
 // A curve in a scene file: a list of keys, each [time, value] or [time, value, inTangent, outTangent].
 template <>
 struct FieldCodec<AnimationCurve> {
-  static void read(AnimationCurve& out, const nlohmann::json& j, ReferenceResolver& resolver);
+  static void read(AnimationCurve& out, const JsonValue& j, ReferenceResolver& resolver);
 };
 
 }  // namespace ff

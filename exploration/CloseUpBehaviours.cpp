@@ -20,7 +20,8 @@ namespace ff {
 
 // The deeper close-ups, elevator, scene helpers, curved text: each class with its scene fields and its
 // operations, in one table.
-void registerCloseUpBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   registry.add<ZoomCameraObj>("ZoomCameraObj")
       .field("subcamera", &ZoomCameraObj::subcamera)
       .op("Zoom", &ZoomCameraObj::Zoom)
@@ -104,6 +105,13 @@ void registerCloseUpBehaviours(Registry& registry) {
       .field("hAlignment", &ArchedText::hAlignment)
       .field("vertexCurve", &ArchedText::vertexCurve)
       .op("UpdateCurveMesh", &ArchedText::UpdateCurveMesh);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerCloseUpBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

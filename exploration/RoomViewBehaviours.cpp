@@ -10,7 +10,8 @@ namespace ff {
 // The room view camera and first-level close-up dispatch: each class with its scene fields and its
 // operations, in one table. The event system, the shared buttons and the overlay canvas are taken from the
 // hub at start; the stand tables are constants filled in at start.
-void registerRoomViewBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   registry.add<CameraController>("CameraController")
       .field("mainCamera", &CameraController::mainCamera)
       .field("mc", &CameraController::mc)
@@ -32,6 +33,13 @@ void registerRoomViewBehaviours(Registry& registry) {
       .op("BookshelfLid", &SubCameraController::BookshelfLid)
       .op("Lock", &SubCameraController::Lock)
       .op("Calendar", &SubCameraController::Calendar);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerRoomViewBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

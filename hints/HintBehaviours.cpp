@@ -22,7 +22,8 @@ void addPictureFields(ClassBuilder<Viewer>& builder) {
 }  // namespace
 
 // The hint and answer viewers: each class with its scene fields and its operations, in one table.
-void registerHintBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   auto hint = registry.add<HintButton>("HintButton")
                   .field("HintButtonCanvas", &HintButton::HintButtonCanvas)
                   .field("HintCanvas", &HintButton::HintCanvas)
@@ -46,6 +47,13 @@ void registerHintBehaviours(Registry& registry) {
                     .op("ChangeAnswer", &AnswerButton::ChangeAnswer)
                     .op("NextButton", &AnswerButton::NextButton);
   addPictureFields(answer);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerHintBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

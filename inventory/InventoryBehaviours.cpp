@@ -11,7 +11,8 @@ namespace ff {
 // one table. The selection and the event system are no scene fields. A scene may hold the close-up camera
 // positions and the shared buttons, but the scene start puts the game's positions and the hub's buttons
 // there.
-void registerInventoryBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   using C = ItemListCameraController;
   registry.add<C>("ItemListCameraController")
       .field("Select", &C::Select)
@@ -136,6 +137,13 @@ void registerInventoryBehaviours(Registry& registry) {
       .field("leftButton", &ItemZoomCamera::leftButton)
       .field("rightButton", &ItemZoomCamera::rightButton)
       .op("Back2", &ItemZoomCamera::Back2);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerInventoryBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

@@ -22,6 +22,7 @@ class Physics;
 // active and enabled), onDisable, onDestroy.
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(Kind::Behaviour) {}
   void setEnabled(bool enabled) override;
 
   virtual void awake() {}
@@ -63,6 +64,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool live_ = false;  // onEnable sent without a matching onDisable
   bool destroyed_ = false;
+  bool objectDestroyed_ = false;  // its object is marked for removal at the end of the frame
   long long enabledFrame_ = -1;
   mutable const ClassInfo* classInfo_ = nullptr;
 };

@@ -18,6 +18,7 @@ inline constexpr std::uint32_t kEverythingButHidden = ~layerBit(kHiddenLayer);
 // A perspective camera looking along its object's +Z. Active while enabled on an active object.
 class Camera : public Component {
  public:
+  Camera() : Component(Kind::Camera) {}
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000.0f;

@@ -25,6 +25,7 @@ std::optional<std::pair<float, float>> lineThroughBox(Vec3 origin, Vec3 directio
 // A tap target shape. Only enabled colliders on effectively active objects take part in ray casts.
 class Collider : public Component {
  public:
+  Collider() : Component(Kind::Collider) {}
   // Distance along the ray to the nearest hit within maxDistance, in world units.
   virtual std::optional<float> raycast(const Ray& worldRay, float maxDistance) const = 0;
   // Centre of the shape in world space (where a scripted tap aims).

@@ -8,10 +8,6 @@ Component::~Component() {
   if (lifetime_) *lifetime_ = nullptr;
 }
 
-World& Component::world() const {
-  return owner_->world();
-}
-
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
 }

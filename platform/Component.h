@@ -11,13 +11,16 @@ class World;
 // game's behaviours. The object owns its components; a component never outlives it.
 class Component {
  public:
+  // The kinds the engine keeps lists of, told without a cast.
+  enum class Kind : unsigned char { Other, Behaviour, Camera, Collider, Canvas, TextMesh };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
   GameObject& gameObject() const { return *owner_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -27,7 +30,11 @@ class Component {
   // A token that reads nullptr once this component is gone, for links that may outlive it.
   std::shared_ptr<Component*> lifetimeToken();
 
+  Kind kind() const { return kind_; }
+  bool isBehaviour() const { return kind_ == Kind::Behaviour; }
+
  protected:
+  explicit Component(Kind kind) : kind_(kind) {}
   // Called once the component is attached to its object.
   virtual void attached() {}
   // Called just before the component goes away with its object.
@@ -37,7 +44,9 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  World* world_ = nullptr;  // the owner's, kept here so that reaching a service touches no object
   bool enabled_ = true;
+  Kind kind_ = Kind::Other;
   std::shared_ptr<Component*> lifetime_;
 };
 

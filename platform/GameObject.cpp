@@ -32,8 +32,9 @@ void GameObject::setLayer(int layer) {
 
 void GameObject::setParent(GameObject* parent, bool keepWorldTransform) {
   if (parent == parent_ || parent == this) return;
-  const Vec3 worldPos = position();
-  const Quat worldRot = rotation();
+  // The world place is worked out only when it is to be kept (a new object has no matrices yet).
+  const Vec3 worldPos = keepWorldTransform ? position() : Vec3{0.0f};
+  const Quat worldRot = keepWorldTransform ? rotation() : Quat{1.0f, 0.0f, 0.0f, 0.0f};
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -130,6 +131,7 @@ Vec3 GameObject::lossyScale() const {
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   ref.attached();

@@ -88,6 +88,12 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for this many components and children, so that a scene file's object is built without
+  // growing its lists step by step.
+  void reserve(std::size_t components, std::size_t children) {
+    components_.reserve(components);
+    children_.reserve(children);
+  }
   // Attaches a component made elsewhere (the registry's factories).
   Component& attach(std::unique_ptr<Component> component);
 
@@ -106,6 +112,8 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool survivesSceneLoad_ = false;
+  bool hasBehaviours_ = false;  // set when a behaviour is attached
+  bool removing_ = false;       // destroyed and being removed by the World now
   bool awakened_ = false;
   bool pending_ = true;  // created but not yet awake: no hooks run until the World activates it
   int layer_ = 0;

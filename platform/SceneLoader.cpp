@@ -1,17 +1,13 @@
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
-#include <set>
-#include <unordered_map>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/FileSystem.h"
+#include "platform/JsonTree.h"
 #include "platform/Registry.h"
-#include "platform/TextMesh.h"
-#include "platform/Ui.h"
 #include "platform/World.h"
 
 namespace ff {
@@ -31,6 +27,8 @@ constexpr int kMaxObjectDepth = 256;
 constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 88;
 constexpr int kMaxIncludeDepth = 8;
 constexpr int kMaxIncludes = 512;
+// How many refused values one load lists before it stops reading.
+constexpr std::size_t kMaxRefusals = 20;
 
 std::string pathOf(const GameObject& o) {
   std::vector<const GameObject*> chain;
@@ -140,8 +138,61 @@ class NestingCheck {
   bool tooDeep_ = false;
 };
 
-// Parses a scene text, refusing one nested too deep for the loader first. `label` names the file.
-json parseScene(std::string_view text, const std::string& label, const std::string& includedFrom);
+// A name to the objects of that name, for the references of one scene: a table of open addressing
+// built once every object exists, so that a lookup costs the same in a scene of a hundred objects or
+// of a hundred thousand.
+class NameIndex {
+ public:
+  void build(const std::vector<GameObject*>& objects) {
+    std::size_t size = 16;
+    while (size < objects.size() * 2) size *= 2;
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+    for (GameObject* o : objects) {
+      const std::size_t hash = std::hash<std::string_view>{}(o->name());
+      std::size_t i = hash & mask_;
+      while (slots_[i].object != nullptr) i = (i + 1) & mask_;
+      slots_[i] = {hash, o};
+    }
+  }
+  // Calls f(object) for each object of that name until f returns false.
+  template <class F>
+  void forEach(std::string_view name, F&& f) const {
+    if (slots_.empty()) return;
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    for (std::size_t i = hash & mask_; slots_[i].object != nullptr; i = (i + 1) & mask_)
+      if (slots_[i].hash == hash && slots_[i].object->name() == name && !f(slots_[i].object)) return;
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    GameObject* object = nullptr;
+  };
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
+// Parses a scene text into `tree`, refusing one nested too deep for the loader. `label` names the file.
+JsonValue parseScene(JsonTree& tree, std::string_view text, const std::string& label,
+                     const std::string& includedFrom) {
+  const std::string prefix = label.empty() ? std::string() : label + ": ";
+  if (tree.parse(text, kMaxJsonDepth)) return tree.root();
+  if (tree.error().tooDeep) {
+    // Only now walk the text again, to name the object the nesting is in.
+    NestingCheck nesting;
+    json::sax_parse(text.begin(), text.end(), &nesting);
+    const std::string where = nesting.tooDeep() && !nesting.where().empty() ? nesting.where() : includedFrom;
+    throw LoadError{where, prefix + "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+  }
+  const JsonTree::Error& e = tree.error();
+  throw LoadError{includedFrom, prefix + "not valid JSON: line " + std::to_string(e.line) + ", column " +
+                                    std::to_string(e.column) + ": " + e.message};
+}
+
+bool isSceneFile(const JsonValue& doc) {
+  return doc.isObject() && doc.find("objects").isArray();
+}
 
 class Loader final : public ReferenceResolver {
  public:
@@ -150,21 +201,28 @@ class Loader final : public ReferenceResolver {
   SceneBuild run(std::string_view text) {
     SceneBuild result;
     try {
-      json doc = parseScene(text, "", "");
-      if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-        throw LoadError{"", "expected an object with a list \"objects\""};
-      for (const auto& key : doc.items())
-        if (key.key() != "objects" && key.key() != "comment")
-          throw LoadError{"", "unknown key \"" + key.key() + "\""};
+      const JsonValue doc = parseScene(tree(), text, "", "");
+      if (!isSceneFile(doc)) throw LoadError{"", "expected an object with a list \"objects\""};
+      for (auto it = doc.membersBegin(); it != doc.membersEnd(); ++it)
+        if (it.key() != "objects" && it.key() != "comment")
+          throw LoadError{"", "unknown key \"" + std::string(it.key()) + "\""};
+      // Scene files spend a few hundred bytes on each object.
+      created_.reserve(text.size() / 256);
       including_.push_back(normalPath(file_));
-      createObjects(doc["objects"], nullptr, 0);
-      for (auto& pending : deferred_) pending();
-      result.roots = roots_;
+      createObjects(doc.find("objects"), nullptr, 0);
+      names_.build(created_);
+      rootNames_.build(roots_);
+      for (const Deferred& d : deferred_) read(d.object, *d.component, *d.cls, *d.field, d.value);
     } catch (const LoadError& e) {
-      result.error =
-          file_ + (e.where.empty() ? "" : ": object \"" + readablePath(e.where) + "\"") + ": " + e.message;
-      discard();
+      refusals_.push_back(line(e.where, e.message));
     }
+    if (refusals_.empty()) {
+      result.roots = roots_;
+      return result;
+    }
+    // One line for each refusal, each naming the file, the object and the field.
+    for (const std::string& refusal : refusals_) result.error += (result.error.empty() ? "" : "\n") + refusal;
+    discard();
     return result;
   }
 
@@ -173,47 +231,72 @@ class Loader final : public ReferenceResolver {
     const auto slash = reference.find('/');
     const std::string_view first = reference.substr(0, slash);
     GameObject* viaPath = nullptr;
-    const auto roots = rootsByName_.equal_range(std::string(first));
-    for (auto it = roots.first; it != roots.second; ++it) {
-      GameObject* root = it->second;
+    bool twice = false;
+    rootNames_.forEach(first, [&](GameObject* root) {
       GameObject* found = slash == std::string_view::npos ? root : root->find(reference.substr(slash + 1));
-      if (found == nullptr) continue;
-      if (viaPath != nullptr) throw FieldError("the path \"" + std::string(reference) + "\" is not unique");
+      if (found == nullptr) return true;
+      twice = viaPath != nullptr;
       viaPath = found;
-    }
+      return !twice;
+    });
+    if (twice) throw FieldError("the path \"" + std::string(reference) + "\" is not unique");
     if (viaPath != nullptr) return viaPath;
     if (slash == std::string_view::npos) {
-      auto range = byName_.equal_range(std::string(reference));
-      if (range.first != range.second) {
-        if (std::next(range.first) != range.second)
-          throw FieldError("the name \"" + std::string(reference) + "\" is not unique; write its path");
-        return range.first->second;
-      }
+      GameObject* named = nullptr;
+      names_.forEach(reference, [&](GameObject* o) {
+        twice = named != nullptr;
+        named = o;
+        return !twice;
+      });
+      if (twice)
+        throw FieldError("the name \"" + std::string(reference) + "\" is not unique; write its path");
+      if (named != nullptr) return named;
     }
     throw FieldError("no object \"" + std::string(reference) + "\" in this scene");
   }
 
+  GameObject& currentObject() override { return *current_; }
+  const Device& device() override { return world_.device(); }
+
  private:
+  // A field of a component waiting for every object of the scene.
+  struct Deferred {
+    GameObject* object;
+    Component* component;
+    const ClassInfo* cls;
+    const FieldInfo* field;
+    JsonValue value;
+  };
+  // A key of the component being read, in the class's reading order.
+  struct Key {
+    std::uint32_t order;
+    const FieldInfo* field;
+    JsonValue value;
+  };
+
+  JsonTree& tree() {
+    trees_.push_back(std::make_unique<JsonTree>());
+    return *trees_.back();
+  }
+
   // A list of objects; an entry {"include": "MainScene/floor1.json"} stands for the objects of that
   // file (relative to this scene's folder), so a large scene can be written in parts.
   // `level` counts the objects above the list, across included files.
-  void createObjects(const json& list, GameObject* parent, int level) {
-    for (const json& entry : list) {
-      if (!entry.is_object() || !entry.contains("include")) {
+  void createObjects(const JsonValue& list, GameObject* parent, int level) {
+    for (const JsonValue entry : list) {
+      const JsonValue include = entry.find("include");
+      if (!include.valid()) {
         if (level >= kMaxObjectDepth)
           throw LoadError{pathOf(*parent),
                           "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
         GameObject& o = createObject(entry, parent, level);
-        if (parent == nullptr) {
-          roots_.push_back(&o);
-          rootsByName_.emplace(o.name(), &o);
-        }
+        if (parent == nullptr) roots_.push_back(&o);
         continue;
       }
       const std::string where = parent ? pathOf(*parent) : "";
-      if (entry.size() != 1 || !entry["include"].is_string())
+      if (entry.size() != 1 || !include.isString())
         throw LoadError{where, "an include is {\"include\": \"relative/path.json\"} and nothing else"};
-      const std::string relative = entry["include"].get<std::string>();
+      const std::string relative(include.string());
       if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos)
         throw LoadError{where, "include \"" + relative + "\": only paths inside the scene folder"};
       const auto slash = file_.rfind('/');
@@ -236,410 +319,142 @@ class Loader final : public ReferenceResolver {
         throw LoadError{where, "include \"" + relative + "\": cannot read " + path + ": no such file"};
       if (read.status != ReadStatus::Ok)
         throw LoadError{where, "include \"" + relative + "\": " + read.message};
-      json included = parseScene(read.text, path, where);
-      if (!included.is_object() || !included.contains("objects") || !included["objects"].is_array())
+      const JsonValue included = parseScene(tree(), read.text, path, where);
+      if (!isSceneFile(included))
         throw LoadError{where, path + ": expected an object with a list \"objects\""};
+      created_.reserve(created_.size() + read.text.size() / 256);
       including_.push_back(path);
-      createObjects(included["objects"], parent, level);
+      createObjects(included.find("objects"), parent, level);
       including_.pop_back();
     }
   }
 
-  GameObject& createObject(const json& j, GameObject* parent, int level) {
-    const std::string where = parent ? pathOf(*parent) + "/?" : "?";
-    if (!j.is_object()) throw LoadError{where, "expected an object description"};
-    if (!j.contains("name") || !j["name"].is_string())
-      throw LoadError{where, "every object needs a \"name\""};
-    GameObject& o = world_.createObject(j["name"].get<std::string>(), parent);
+  GameObject& createObject(const JsonValue& j, GameObject* parent, int level) {
+    const JsonValue name = j.find("name");
+    if (!j.isObject())
+      throw LoadError{parent ? pathOf(*parent) + "/?" : "?", "expected an object description"};
+    if (!name.isString())
+      throw LoadError{parent ? pathOf(*parent) + "/?" : "?", "every object needs a \"name\""};
+    GameObject& o = world_.createObject(std::string(name.string()), parent);
     created_.push_back(&o);
-    byName_.emplace(o.name(), &o);
-    const std::string here = pathOf(o);
-    byPath_[here] = &o;
-    static const std::set<std::string> kKeys{"name",  "active",   "layer",      "position", "rotation",
-                                             "scale", "survives", "components", "children", "comment"};
-    for (const auto& item : j.items())
-      if (!kKeys.count(item.key())) throw LoadError{here, "unknown key \"" + item.key() + "\""};
-    field(here, "position", [&] {
-      if (j.contains("position")) o.setLocalPosition(vec<3>(j["position"]));
-    });
-    field(here, "rotation", [&] {
-      if (j.contains("rotation")) o.setLocalEulerAngles(vec<3>(j["rotation"]));
-    });
-    field(here, "scale", [&] {
-      if (j.contains("scale")) o.setLocalScale(vec<3>(j["scale"]));
-    });
-    field(here, "layer", [&] {
-      if (!j.contains("layer")) return;
-      if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
-        throw FieldError("expected a layer from 0 to 31");
-      o.setLayer(j["layer"].get<int>());
-    });
-    field(here, "survives", [&] {
-      if (j.contains("survives") && boolean(j["survives"])) world_.keepAcrossScenes(o);
-    });
-    if (j.contains("components")) {
-      if (!j["components"].is_array()) throw LoadError{here, "\"components\" must be a list"};
-      for (const json& c : j["components"]) addComponent(o, c, here);
+    enum Slot { kActive, kLayer, kPosition, kRotation, kScale, kSurvives, kComponents, kChildren, kSlots };
+    static constexpr std::string_view kKeys[kSlots] = {"active", "layer",    "position",   "rotation",
+                                                       "scale",  "survives", "components", "children"};
+    JsonValue given[kSlots];
+    for (auto it = j.membersBegin(); it != j.membersEnd(); ++it) {
+      const std::string_view key = it.key();
+      if (key == "name" || key == "comment") continue;
+      int slot = 0;
+      while (slot < kSlots && kKeys[slot] != key) ++slot;
+      if (slot == kSlots) {
+        refuse(o, "unknown key \"" + std::string(key) + "\"");
+      } else if (given[slot].valid()) {
+        refuse(o, "the key \"" + std::string(key) + "\" is given twice");
+      } else {
+        given[slot] = *it;
+      }
     }
-    if (j.contains("children")) {
-      if (!j["children"].is_array()) throw LoadError{here, "\"children\" must be a list"};
-      createObjects(j["children"], &o, level + 1);
+    if (given[kPosition].valid())
+      field(o, "position", [&] { o.setLocalPosition(readVector<3>(given[kPosition])); });
+    if (given[kRotation].valid())
+      field(o, "rotation", [&] { o.setLocalEulerAngles(readVector<3>(given[kRotation])); });
+    if (given[kScale].valid()) field(o, "scale", [&] { o.setLocalScale(readVector<3>(given[kScale])); });
+    if (const JsonValue v = given[kLayer]; v.valid())
+      field(o, "layer", [&] {
+        if (!v.isInteger() || v.kind() != JsonValue::Kind::Integer || v.signedValue() < 0 ||
+            v.signedValue() > 31)
+          throw FieldError("expected a layer from 0 to 31");
+        o.setLayer(static_cast<int>(v.signedValue()));
+      });
+    if (given[kSurvives].valid())
+      field(o, "survives", [&] {
+        if (boolean(given[kSurvives])) world_.keepAcrossScenes(o);
+      });
+    o.reserve(given[kComponents].size(), given[kChildren].size());
+    if (const JsonValue v = given[kComponents]; v.valid()) {
+      if (!v.isArray()) throw LoadError{pathOf(o), "\"components\" must be a list"};
+      for (const JsonValue c : v) addComponent(o, c);
+    }
+    if (const JsonValue v = given[kChildren]; v.valid()) {
+      if (!v.isArray()) throw LoadError{pathOf(o), "\"children\" must be a list"};
+      createObjects(v, &o, level + 1);
     }
     // The active flag goes last so that children are in place when it counts.
-    field(here, "active", [&] {
-      if (j.contains("active")) o.setActive(boolean(j["active"]));
-    });
+    if (given[kActive].valid()) field(o, "active", [&] { o.setActive(boolean(given[kActive])); });
     return o;
   }
 
   template <class F>
-  void field(const std::string& where, const std::string& name, F&& f) {
+  void field(const GameObject& o, std::string_view name, F&& f) {
     try {
       f();
     } catch (const FieldError& e) {
-      throw LoadError{where, "field \"" + name + "\": " + e.what()};
-    } catch (const json::exception& e) {
-      throw LoadError{where, "field \"" + name + "\": " + e.what()};
+      refuse(o, "field \"" + std::string(name) + "\": " + e.what());
     }
   }
 
-  static bool boolean(const json& j) {
-    if (!j.is_boolean()) throw FieldError("expected true or false");
-    return j.get<bool>();
-  }
-  static float number(const json& j) {
-    if (!j.is_number()) throw FieldError("expected a number");
-    return j.get<float>();
-  }
-  static int integer(const json& j) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    return j.get<int>();
-  }
-  static std::string string(const json& j) {
-    if (!j.is_string()) throw FieldError("expected a string");
-    return j.get<std::string>();
-  }
-  template <int N>
-  static glm::vec<N, float> vec(const json& j) {
-    glm::vec<N, float> v{0.0f};
-    readFloats<N>(&v.x, j);
-    return v;
+  static bool boolean(const JsonValue& j) {
+    if (!j.isBoolean()) throw FieldError("expected true or false");
+    return j.boolean();
   }
 
-  // Reads the keys of a built-in component; each handler reads one key.
-  using KeyHandlers = std::unordered_map<std::string, std::function<void(const json&)>>;
-  void readKeys(const json& c, const std::string& where, const std::string& type,
-                const KeyHandlers& handlers) {
-    for (const auto& item : c.items()) {
-      if (item.key() == "type" || item.key() == "comment") continue;
-      auto it = handlers.find(item.key());
-      if (it == handlers.end()) throw LoadError{where, type + " has no field \"" + item.key() + "\""};
-      field(where, type + "." + item.key(), [&] { it->second(item.value()); });
-    }
-  }
-
-  void addComponent(GameObject& o, const json& c, const std::string& where) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-      throw LoadError{where, "every component needs a \"type\""};
-    const std::string type = c["type"].get<std::string>();
-    auto enabledKey = [](Component& comp) { return [&comp](const json& v) { comp.setEnabled(boolean(v)); }; };
-
-    if (type == "Camera") {
-      auto& cam = o.addComponent<Camera>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(cam)},
-                {"fov", [&](const json& v) { cam.fieldOfView = number(v); }},
-                {"near", [&](const json& v) { cam.nearClip = number(v); }},
-                {"far", [&](const json& v) { cam.farClip = number(v); }},
-                {"depth", [&](const json& v) { cam.depth = number(v); }},
-                {"clear", [&](const json& v) { cam.clearsColor = boolean(v); }},
-                {"background", [&](const json& v) { cam.background = vec<4>(v); }},
-                {"viewport",
-                 [&](const json& v) {
-                   const Vec4 r = vec<4>(v);
-                   cam.viewport = {r.x, r.y, r.z, r.w};
-                 }},
-                {"layers", [&](const json& v) {
-                   if (!v.is_array()) throw FieldError("expected a list of layers");
-                   cam.cullingMask = 0;
-                   for (const json& l : v) {
-                     const int layer = integer(l);
-                     if (layer < 0 || layer > 31) throw FieldError("layers go from 0 to 31");
-                     cam.cullingMask |= layerBit(layer);
-                   }
-                 }}});
-    } else if (type == "BoxCollider") {
-      auto& box = o.addComponent<BoxCollider>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(box)},
-                {"center", [&](const json& v) { box.center = vec<3>(v); }},
-                {"size", [&](const json& v) { box.size = vec<3>(v); }}});
-    } else if (type == "SphereCollider") {
-      auto& sphere = o.addComponent<SphereCollider>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(sphere)},
-                {"center", [&](const json& v) { sphere.center = vec<3>(v); }},
-                {"radius", [&](const json& v) { sphere.radius = number(v); }}});
-    } else if (type == "CapsuleCollider") {
-      auto& capsule = o.addComponent<CapsuleCollider>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(capsule)},
-                {"center", [&](const json& v) { capsule.center = vec<3>(v); }},
-                {"radius", [&](const json& v) { capsule.radius = number(v); }},
-                {"height", [&](const json& v) { capsule.height = number(v); }},
-                {"direction", [&](const json& v) {
-                   capsule.direction = integer(v);
-                   if (capsule.direction < 0 || capsule.direction > 2)
-                     throw FieldError("direction is 0, 1 or 2");
-                 }}});
-    } else if (type == "MeshCollider") {
-      auto& mesh = o.addComponent<MeshCollider>();
-      readKeys(c, where, type, {{"enabled", enabledKey(mesh)}});
-    } else if (type == "MeshRenderer") {
-      auto& renderer = o.addComponent<MeshRenderer>();
-      renderer.mesh = Mesh::primitive(PrimitiveShape::Box);
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(renderer)},
-                {"mesh", [&](const json& v) { renderer.mesh = readMesh(v); }},
-                {"model",
-                 [&](const json& v) {
-                   // A plain file name: a scene never reaches outside the models folder.
-                   renderer.model = string(v);
-                   if (renderer.model.empty() || renderer.model.find_first_of("/\\") != std::string::npos ||
-                       renderer.model[0] == '.')
-                     throw FieldError("model is a file name in content/models, like \"Car.glb\"");
-                 }},
-                {"node", [&](const json& v) { renderer.modelNode = string(v); }},
-                {"color",
-                 [&](const json& v) {
-                   renderer.materials = {std::make_shared<Material>(Material{vec<4>(v), ""})};
-                 }},
-                {"materials", [&](const json& v) {
-                   if (!v.is_array()) throw FieldError("expected a list of materials");
-                   renderer.materials.clear();
-                   for (const json& m : v) renderer.materials.push_back(readMaterial(m));
-                 }}});
-      if (renderer.materials.empty()) renderer.materials.push_back(std::make_shared<Material>());
-    } else if (type == "TextMesh") {
-      auto& text = o.addComponent<TextMesh>();
-      std::string japanese, japaneseFont = "IPAGothic";
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(text)},
-                {"text", [&](const json& v) { text.setText(string(v)); }},
-                // The label's Japanese text (and font), shown instead on a Japanese system.
-                {"ja",
-                 [&](const json& v) {
-                   if (!v.is_object() || !v.contains("text"))
-                     throw FieldError("expected {\"text\": ..., \"font\": ...}");
-                   japanese = string(v["text"]);
-                   if (v.contains("font")) japaneseFont = string(v["font"]);
-                 }},
-                {"size", [&](const json& v) { text.setFontSize(number(v)); }},
-                {"color", [&](const json& v) { text.color = vec<4>(v); }},
-                {"font", [&](const json& v) { text.font = string(v); }},
-                {"alignment", [&](const json& v) {
-                   const int a = integer(v);
-                   if (a < 0 || a > 2) throw FieldError("alignment is 0 (left), 1 (center) or 2 (right)");
-                   text.setAlignment(static_cast<TextAlignment>(a));
-                 }}});
-      if (!japanese.empty() && world_.device().systemLanguage() == SystemLanguage::Japanese) {
-        text.setText(japanese);
-        text.font = japaneseFont;
+  void addComponent(GameObject& o, const JsonValue& c) {
+    const JsonValue type = c.find("type");
+    if (!type.isString()) throw LoadError{pathOf(o), "every component needs a \"type\""};
+    const ClassInfo* info = registry().find(type.string());
+    if (info == nullptr || !info->create)
+      throw LoadError{pathOf(o), (info == nullptr ? "unknown component type \""
+                                                  : "a scene cannot place the base class \"") +
+                                     std::string(type.string()) + "\""};
+    Component& component = o.attach(info->create());
+    // The keys in the class's reading order, each known and given once.
+    keys_.clear();
+    for (auto it = c.membersBegin(); it != c.membersEnd(); ++it) {
+      const std::string_view key = it.key();
+      if (key == "type" || key == "comment") continue;
+      const FieldInfo* f = info->field(key);
+      if (f == nullptr) {
+        refuse(o, info->name + " has no field \"" + std::string(key) + "\"");
+        continue;
       }
-    } else if (type == "Canvas") {
-      auto& canvas = o.addComponent<Canvas>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(canvas)},
-                {"sortOrder", [&](const json& v) { canvas.sortOrder = integer(v); }},
-                {"referenceResolution", [&](const json& v) { canvas.referenceResolution = vec<2>(v); }},
-                {"match", [&](const json& v) { canvas.matchWidthOrHeight = number(v); }}});
-    } else if (type == "RectTransform") {
-      auto& rect = o.addComponent<RectTransform>();
-      readKeys(c, where, type,
-               {{"anchorMin", [&](const json& v) { rect.anchorMin = vec<2>(v); }},
-                {"anchorMax", [&](const json& v) { rect.anchorMax = vec<2>(v); }},
-                {"pivot", [&](const json& v) { rect.pivot = vec<2>(v); }},
-                {"size", [&](const json& v) { rect.sizeDelta = vec<2>(v); }},
-                {"position", [&](const json& v) { rect.anchoredPosition = vec<2>(v); }},
-                {"stretch", [&](const json& v) {
-                   if (boolean(v)) rect.stretchToParent();
-                 }}});
-    } else if (type == "Image") {
-      auto& image = o.addComponent<Image>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(image)},
-                {"picture", [&](const json& v) { image.picture = string(v); }},
-                {"color", [&](const json& v) { image.color = vec<4>(v); }},
-                {"raycastTarget", [&](const json& v) { image.raycastTarget = boolean(v); }}});
-    } else if (type == "Text") {
-      auto& text = o.addComponent<Text>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(text)},
-                {"text", [&](const json& v) { text.text = string(v); }},
-                {"font", [&](const json& v) { text.font = string(v); }},
-                {"style",
-                 [&](const json& v) {
-                   const int s = integer(v);
-                   if (s < 0 || s > 3)
-                     throw FieldError("style is 0 to 3 (normal, bold, italic, bold italic)");
-                   text.fontStyle = static_cast<FontStyle>(s);
-                 }},
-                {"size", [&](const json& v) { text.fontSize = integer(v); }},
-                {"color", [&](const json& v) { text.color = vec<4>(v); }},
-                {"alignment",
-                 [&](const json& v) {
-                   const int a = integer(v);
-                   if (a < 0 || a > 8) throw FieldError("alignment is 0 to 8, upper left to lower right");
-                   text.alignment = static_cast<TextAnchor>(a);
-                 }},
-                {"raycastTarget", [&](const json& v) { text.raycastTarget = boolean(v); }}});
-    } else if (type == "CanvasGroup") {
-      auto& group = o.addComponent<CanvasGroup>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(group)},
-                {"alpha", [&](const json& v) { group.alpha = number(v); }},
-                {"interactable", [&](const json& v) { group.interactable = boolean(v); }},
-                {"blocksRaycasts", [&](const json& v) { group.blocksRaycasts = boolean(v); }}});
-    } else if (type == "Button") {
-      auto& button = o.addComponent<Button>();
-      readKeys(c, where, type,
-               {{"enabled", enabledKey(button)},
-                {"interactable", [&](const json& v) { button.interactable = boolean(v); }},
-                {"onClick",
-                 [&, where](const json& v) { deferBindings(button.onClick, v, where, "Button.onClick"); }}});
-    } else if (type == "TapTarget") {
-      auto& tap = o.addComponent<TapTarget>();
-      readKeys(
-          c, where, type,
-          {{"enabled", enabledKey(tap)},
-           {"onPointerDown",
-            [&, where](const json& v) {
-              deferBindings(tap.onPointerDown, v, where, "TapTarget.onPointerDown");
-            }},
-           {"onPointerUp",
-            [&, where](const json& v) { deferBindings(tap.onPointerUp, v, where, "TapTarget.onPointerUp"); }},
-           {"onClick",
-            [&, where](const json& v) { deferBindings(tap.onClick, v, where, "TapTarget.onClick"); }}});
-    } else {
-      addBehaviour(o, c, type, where);
-    }
-  }
-
-  void addBehaviour(GameObject& o, const json& c, const std::string& type, const std::string& where) {
-    const ClassInfo* info = registry().find(type);
-    if (info == nullptr) throw LoadError{where, "unknown component type \"" + type + "\""};
-    auto created = info->create();
-    Behaviour& behaviour = *created;
-    o.attach(std::move(created));
-    // Fields are read once every object exists, so references can point anywhere in the scene.
-    deferred_.push_back([this, &behaviour, info, c, where, type] {
-      for (const auto& item : c.items()) {
-        if (item.key() == "type" || item.key() == "comment") continue;
-        if (item.key() == "enabled") {
-          field(where, type + ".enabled", [&] { behaviour.setEnabled(boolean(item.value())); });
-          continue;
-        }
-        const FieldInfo* f = info->field(item.key());
-        if (f == nullptr) throw LoadError{where, type + " has no field \"" + item.key() + "\""};
-        field(where, type + "." + item.key(), [&] { f->read(behaviour, item.value(), *this); });
+      Key k{info->readingOrder(*f), f, *it};
+      std::size_t at = keys_.size();
+      keys_.push_back(k);
+      for (; at > 0 && keys_[at - 1].order > k.order; --at) keys_[at] = keys_[at - 1];
+      keys_[at] = k;
+      // An equal one stays in front of it: the one before tells a key written twice.
+      if (at > 0 && keys_[at - 1].order == k.order) {
+        refuse(o, "field \"" + info->name + "." + std::string(key) + "\" is given twice");
+        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
       }
-    });
-  }
-
-  void deferBindings(std::vector<Binding>& out, const json& v, const std::string& where,
-                     const std::string& what) {
-    if (!v.is_array()) throw FieldError("expected a list of {\"target\", \"call\"} bindings");
-    deferred_.push_back([this, &out, v, where, what] {
-      field(where, what, [&] {
-        out.clear();
-        for (const json& b : v) out.push_back(readBinding(b, where));
-      });
-    });
-  }
-
-  // {"target": "path", "call": "Class.Operation(3)"}; the target defaults to the object itself.
-  Binding readBinding(const json& b, const std::string& where) {
-    if (!b.is_object() || !b.contains("call") || !b["call"].is_string())
-      throw FieldError("a binding needs \"call\": \"Class.Operation\" or \"Class.Operation(n)\"");
-    for (const auto& item : b.items())
-      if (item.key() != "target" && item.key() != "call")
-        throw FieldError("a binding has no key \"" + item.key() + "\"");
-    GameObject* target = b.contains("target") ? resolveObject(string(b["target"])) : nullptr;
-    if (target == nullptr) {
-      auto range = byPath_.find(where);
-      target = range != byPath_.end() ? range->second : nullptr;
     }
-    const std::string call = b["call"].get<std::string>();
-    const auto dot = call.find('.');
-    if (dot == std::string::npos) throw FieldError("\"" + call + "\" is not Class.Operation");
-    const std::string cls = call.substr(0, dot);
-    std::string op = call.substr(dot + 1);
-    std::optional<int> argument;
-    if (const auto open = op.find('('); open != std::string::npos) {
-      if (op.back() != ')') throw FieldError("\"" + call + "\": missing \")\"");
-      const std::string number = op.substr(open + 1, op.size() - open - 2);
-      int value = 0;
-      const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-      if (ec != std::errc{} || ptr != number.data() + number.size())
-        throw FieldError("\"" + call + "\": the argument must be a whole number");
-      argument = value;
-      op = op.substr(0, open);
-    }
-    const ClassInfo* info = registry().find(cls);
-    if (info == nullptr) throw FieldError("unknown behaviour class \"" + cls + "\"");
-    const OperationInfo* operation = info->operation(op);
-    if (operation == nullptr) throw FieldError(cls + " has no operation \"" + op + "\"");
-    if (operation->takesArgument != argument.has_value())
-      throw FieldError(cls + "." + op +
-                       (operation->takesArgument ? " needs a whole-number argument" : " takes no argument"));
-    Behaviour* behaviour = nullptr;
-    if (target != nullptr)
-      for (const auto& comp : target->components())
-        if (auto* candidate = dynamic_cast<Behaviour*>(comp.get());
-            candidate && candidate->classInfo() == info) {
-          behaviour = candidate;
-          break;
-        }
-    if (behaviour == nullptr) throw FieldError("the target object has no " + cls);
-    return Binding(*behaviour, op, argument);
-  }
-
-  std::shared_ptr<const Mesh> readMesh(const json& v) {
-    PrimitiveShape shape{};
-    if (v.is_string()) {
-      if (!parsePrimitiveShape(v.get<std::string>(), shape))
-        throw FieldError("unknown shape \"" + v.get<std::string>() +
-                         "\" (box, quad, cylinder, sphere, capsule)");
-      return Mesh::primitive(shape);
-    }
-    if (!v.is_object() || !v.contains("parts") || !v["parts"].is_array())
-      throw FieldError("expected a shape name or {\"parts\": [...]}");
-    auto mesh = std::make_shared<Mesh>();
-    for (const json& part : v["parts"]) {
-      if (!part.is_object() || !part.contains("shape") || !parsePrimitiveShape(string(part["shape"]), shape))
-        throw FieldError("each part needs a known \"shape\"");
-      const Vec3 p = part.contains("position") ? vec<3>(part["position"]) : Vec3{0.0f};
-      const Vec3 r = part.contains("rotation") ? vec<3>(part["rotation"]) : Vec3{0.0f};
-      const Vec3 s = part.contains("scale") ? vec<3>(part["scale"]) : Vec3{1.0f};
-      const Mat4 placement =
-          glm::translate(Mat4{1.0f}, p) * glm::mat4_cast(eulerToQuat(r)) * glm::scale(Mat4{1.0f}, s);
-      mesh->appendPart(*Mesh::primitive(shape), placement);
-    }
-    return mesh;
-  }
-
-  static std::shared_ptr<Material> readMaterial(const json& m) {
-    auto material = std::make_shared<Material>();
-    if (!m.is_object()) throw FieldError("a material is {\"color\": [r, g, b, a], \"picture\": name}");
-    for (const auto& item : m.items()) {
-      if (item.key() == "color")
-        material->color = vec<4>(item.value());
-      else if (item.key() == "picture")
-        material->picture = string(item.value());
+    for (const Key& k : keys_) {
+      if (k.field->afterObjects)
+        deferred_.push_back({&o, &component, info, k.field, k.value});
       else
-        throw FieldError("a material has no key \"" + item.key() + "\"");
+        read(&o, component, *info, *k.field, k.value);
     }
-    return material;
+  }
+
+  void read(GameObject* o, Component& component, const ClassInfo& cls, const FieldInfo& f,
+            const JsonValue& value) {
+    current_ = o;
+    try {
+      f.read(component, value, *this);
+    } catch (const FieldError& e) {
+      refuse(*o, "field \"" + cls.name + "." + f.name + "\": " + e.what());
+    }
+  }
+
+  // A value refused where the scene's shape is still sound: the load goes on to name the others too,
+  // up to a page of them, and is refused as a whole at the end.
+  void refuse(const GameObject& o, std::string message) {
+    refusals_.push_back(line(pathOf(o), message));
+    if (refusals_.size() >= kMaxRefusals) throw LoadError{"", "more refusals not listed"};
+  }
+
+  std::string line(const std::string& where, const std::string& message) const {
+    return file_ + (where.empty() ? "" : ": object \"" + readablePath(where) + "\"") + ": " + message;
   }
 
   void discard() {
@@ -649,30 +464,18 @@ class Loader final : public ReferenceResolver {
 
   World& world_;
   std::string file_;
+  std::vector<std::unique_ptr<JsonTree>> trees_;  // every file read, kept until the last field is read
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> created_;
-  std::unordered_multimap<std::string, GameObject*> byName_;
-  std::unordered_multimap<std::string, GameObject*> rootsByName_;  // a reference's first name, looked up once
-  std::unordered_map<std::string, GameObject*> byPath_;
-  std::vector<std::function<void()>> deferred_;
+  NameIndex names_;
+  NameIndex rootNames_;  // a reference's first name, looked up once
+  std::vector<Deferred> deferred_;
+  std::vector<Key> keys_;
   std::vector<std::string> including_;  // the files being read, outermost first
   int includes_ = 0;
+  GameObject* current_ = nullptr;
+  std::vector<std::string> refusals_;
 };
-
-json parseScene(std::string_view text, const std::string& label, const std::string& includedFrom) {
-  const std::string prefix = label.empty() ? std::string() : label + ": ";
-  NestingCheck nesting;
-  json::sax_parse(text.begin(), text.end(), &nesting);
-  if (nesting.tooDeep()) {
-    const std::string where = nesting.where().empty() ? includedFrom : nesting.where();
-    throw LoadError{where, prefix + "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-  }
-  try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {  // syntax errors and numbers out of range
-    throw LoadError{includedFrom, prefix + "not valid JSON: " + e.what()};
-  }
-}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ class GameObject;
 
 struct SceneBuild {
   std::vector<GameObject*> roots;
-  std::string error;  // empty on success; names the file, the object and the field otherwise
+  std::string
+      error;  // empty on success; otherwise a line per refusal, naming the file, the object and the field
 };
 
 // Builds the objects of a scene file. The objects are created but not yet awake; the World wakes
@@ -30,6 +31,10 @@ struct SceneBuild {
 // shows "開" in the Japanese font ("font" in "ja" names another) on a Japanese system.
 // In any list of objects, {"include": "MainScene/floor1.json"} stands for the objects of that file,
 // a path relative to the scene file's folder; all parts share one scene, so references cross them.
+// Every component, the engine's and the game's, is made and read through the Registry: its fields in
+// the order its class lists them, whatever the file's order. A whole number must fit its field's type,
+// an enumeration takes only its declared values, and a key given twice is refused. A refused value
+// does not stop the reading: the error then holds one line per refused value (up to twenty).
 class SceneLoader {
  public:
   static SceneBuild build(World& world, const std::string& path);

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EnumValues.h"
 #include "platform/Math.h"
 
 namespace ff {
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+template <>
+struct EnumValues<TextAlignment> {
+  static constexpr std::array<std::string_view, 3> names{"left", "center", "right"};
+};
 
 // One character of a laid-out label. A visible character is a quad of four consecutive vertices of
 // its sub-mesh, in the order bottom-left, top-left, top-right, bottom-right.
@@ -25,6 +30,7 @@ struct TextCharacter {
 // glyph's advance and height are known headless, and the renderer draws the quads it finds here.
 class TextMesh : public Component {
  public:
+  TextMesh() : Component(Kind::TextMesh) {}
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
   float fontSize() const { return fontSize_; }  // height of one line in local units

@@ -191,6 +191,11 @@ void TweenManager::forget(const GameObject& target) {
     if (t->target_ == &target) t->killed_ = true;
 }
 
+void TweenManager::forgetDestroyed() {
+  for (auto& t : tweens_)
+    if (!t->killed_ && t->target_ != nullptr && t->target_->destroyed()) t->killed_ = true;
+}
+
 std::size_t TweenManager::activeCount() const {
   return static_cast<std::size_t>(
       std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->isActive(); }));

@@ -94,6 +94,8 @@ class TweenManager {
   void update();
   // The object is going away: its tweens end without completing.
   void forget(const GameObject& target);
+  // Kills the tweens of every object marked destroyed, in one pass however many objects go.
+  void forgetDestroyed();
 
  private:
   Tween& add(std::unique_ptr<Tween> tween);

@@ -5,6 +5,7 @@
 
 #include "platform/Binding.h"
 #include "platform/Component.h"
+#include "platform/EnumValues.h"
 #include "platform/Math.h"
 
 namespace ff {
@@ -32,6 +33,7 @@ class RectTransform : public Component {
 // The root of a user-interface tree drawn over the 3D view. Higher sort orders draw on top.
 class Canvas : public Component {
  public:
+  Canvas() : Component(Kind::Canvas) {}
   int sortOrder = 0;
   // Canvas units scale with the screen from this reference size (0 × 0: one unit per pixel),
   // matching width and height half and half.
@@ -69,6 +71,16 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight
+};
+template <>
+struct EnumValues<FontStyle> {
+  static constexpr std::array<std::string_view, 4> names{"normal", "bold", "italic", "bold italic"};
+};
+template <>
+struct EnumValues<TextAnchor> {
+  static constexpr std::array<std::string_view, 9> names{"upper left",  "upper center",  "upper right",
+                                                         "middle left", "middle center", "middle right",
+                                                         "lower left",  "lower center",  "lower right"};
 };
 
 class Text : public Component {

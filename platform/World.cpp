@@ -23,6 +23,10 @@ namespace {
 
 thread_local World* g_sequenceWorld = nullptr;
 
+Behaviour* asBehaviour(Component* c) {
+  return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 std::string describe(const Behaviour& b) {
   const std::string_view cls = b.className();
   return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() +
@@ -102,6 +106,9 @@ void World::destroy(GameObject& object) {
 void World::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
   anyDestroyed_ = true;
+  if (object.hasBehaviours_)
+    for (const auto& c : object.components_)
+      if (auto* b = asBehaviour(c.get())) b->objectDestroyed_ = true;
   for (GameObject* c : object.children_) markDestroyed(*c);
 }
 
@@ -144,34 +151,60 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::componentAttached(Component& component) {
-  if (auto* camera = dynamic_cast<Camera*>(&component)) cameras_.push_back(camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
-    colliders_.push_back(collider);
-    ++collidersVersion_;
-  }
-  if (auto* canvas = dynamic_cast<Canvas*>(&component)) canvases_.push_back(canvas);
-  if (auto* text = dynamic_cast<TextMesh*>(&component)) textMeshes_.push_back(text);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-    behaviours_.push_back(behaviour);
-    GameObject& o = component.gameObject();
-    // Added to a live object at run time: it wakes up at once, like the rest of the object did.
-    if (!o.pending_ && o.activeInHierarchy_) {
-      behaviour->awakeCalled_ = true;
-      guarded(*behaviour, "awake", [&] { behaviour->awake(); });
-      if (behaviour->enabled()) enableBehaviour(*behaviour);
+  switch (component.kind()) {
+    case Component::Kind::Camera:
+      cameras_.push_back(static_cast<Camera*>(&component));
+      break;
+    case Component::Kind::Collider:
+      colliders_.push_back(static_cast<Collider*>(&component));
+      ++collidersVersion_;
+      break;
+    case Component::Kind::Canvas:
+      canvases_.push_back(static_cast<Canvas*>(&component));
+      break;
+    case Component::Kind::TextMesh:
+      textMeshes_.push_back(static_cast<TextMesh*>(&component));
+      break;
+    case Component::Kind::Behaviour: {
+      auto* behaviour = static_cast<Behaviour*>(&component);
+      behaviours_.push_back(behaviour);
+      GameObject& o = component.gameObject();
+      o.hasBehaviours_ = true;
+      behaviour->objectDestroyed_ = o.destroyed_;
+      // Added to a live object at run time: it wakes up at once, like the rest of the object did.
+      if (!o.pending_ && o.activeInHierarchy_) {
+        behaviour->awakeCalled_ = true;
+        guarded(*behaviour, "awake", [&] { behaviour->awake(); });
+        if (behaviour->enabled()) enableBehaviour(*behaviour);
+      }
+      break;
     }
+    case Component::Kind::Other:
+      break;
   }
 }
 
 void World::componentDetaching(Component& component) {
-  if (auto* camera = dynamic_cast<Camera*>(&component)) std::erase(cameras_, camera);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
-    std::erase(colliders_, collider);
-    ++collidersVersion_;
+  switch (component.kind()) {
+    case Component::Kind::Camera:
+      std::erase(cameras_, static_cast<Camera*>(&component));
+      break;
+    case Component::Kind::Collider:
+      std::erase(colliders_, static_cast<Collider*>(&component));
+      ++collidersVersion_;
+      break;
+    case Component::Kind::Canvas:
+      std::erase(canvases_, static_cast<Canvas*>(&component));
+      break;
+    case Component::Kind::TextMesh:
+      std::erase(textMeshes_, static_cast<TextMesh*>(&component));
+      break;
+    case Component::Kind::Behaviour:
+      std::erase(behaviours_, static_cast<Behaviour*>(&component));
+      break;
+    case Component::Kind::Other:
+      break;
   }
-  if (auto* canvas = dynamic_cast<Canvas*>(&component)) std::erase(canvases_, canvas);
-  if (auto* text = dynamic_cast<TextMesh*>(&component)) std::erase(textMeshes_, text);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) std::erase(behaviours_, behaviour);
 }
 
 // ---- activation and lifecycle -------------------------------------------------------------------
@@ -183,7 +216,7 @@ void World::objectActivationChanged(GameObject& object, bool nowActive) {
     return;
   }
   for (const auto& c : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = asBehaviour(c.get())) {
       disableBehaviour(*b);
       // Timed sequences end with their object's deactivation; delayed calls go on.
       stopSequences(*b);
@@ -195,7 +228,7 @@ void World::awakeAndEnable(GameObject& object) {
   if (!object.awakened_) {
     object.awakened_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get()); b && !b->awakeCalled_) {
+      if (auto* b = asBehaviour(object.components_[i].get()); b && !b->awakeCalled_) {
         b->awakeCalled_ = true;
         guarded(*b, "awake", [&] { b->awake(); });
         if (!object.activeInHierarchy_ || object.destroyed_) return;  // awake switched its own object off
@@ -203,8 +236,7 @@ void World::awakeAndEnable(GameObject& object) {
     }
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-        b && b->enabled() && object.activeInHierarchy_)
+    if (auto* b = asBehaviour(object.components_[i].get()); b && b->enabled() && object.activeInHierarchy_)
       enableBehaviour(*b);
 }
 
@@ -273,7 +305,7 @@ void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->gameObject().destroyed_) continue;
+    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
   }
 }
@@ -424,24 +456,24 @@ void World::applySceneLoad() {
 void World::removeDestroyed() {
   if (!anyDestroyed_) return;
   anyDestroyed_ = false;
-  // Behaviours first end as if deactivated, then learn they are destroyed.
+  // The destroyed objects and their behaviours, gathered in one pass over the objects: the passes
+  // that follow touch only what goes, so that an unload costs what it removes.
+  doomed_.clear();
+  doomedBehaviours_.clear();
   for (const auto& o : objects_) {
     if (!o->destroyed_) continue;
-    for (const auto& c : o->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b == nullptr || b->destroyed_) continue;
-      disableBehaviour(*b);
-    }
+    doomed_.push_back(o.get());
+    for (const auto& c : o->components_)
+      if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
   }
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.destroyed_) continue;
-    for (const auto& c : o.components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b == nullptr || b->destroyed_) continue;
-      b->destroyed_ = true;
-      if (b->awakeCalled_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
-    }
+  // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
+  // objects are seen to by the next round, at the end.)
+  const std::vector<Behaviour*> ending = std::move(doomedBehaviours_);
+  for (Behaviour* b : ending) disableBehaviour(*b);
+  for (Behaviour* b : ending) {
+    if (b->destroyed_) continue;
+    b->destroyed_ = true;
+    if (b->awakeCalled_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
   }
   // One pass over the delayed calls and sequences for all the destroyed behaviours at once: a scene
   // unload must not cost the number of behaviours times the number of pending calls.
@@ -459,25 +491,41 @@ void World::removeDestroyed() {
   // The engine's lists and the surviving parents' child lists are compacted once each, not searched
   // once per component or child.
   bool liveParentLosesChildren = false;
-  for (const auto& o : objects_) {
-    if (!o->destroyed_) continue;
-    tweens_.forget(*o);
+  tweens_.forgetDestroyed();
+  // Only the objects gathered above go now; any that the hooks destroyed go in the next round, with
+  // their own hooks.
+  const std::vector<GameObject*> gone = std::move(doomed_);
+  std::size_t goneOfKind[6] = {};
+  for (GameObject* o : gone) {
+    o->removing_ = true;
     eventSystem_.forget(*o);
-    for (const auto& c : o->components_) c->detaching();
+    for (const auto& c : o->components_) {
+      c->detaching();
+      ++goneOfKind[static_cast<std::size_t>(c->kind())];
+    }
     if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
   }
-  const auto onDestroyedObject = [](const Component* c) { return c->gameObject().destroyed_; };
-  std::erase_if(cameras_, onDestroyedObject);
-  if (std::erase_if(colliders_, onDestroyedObject) > 0) ++collidersVersion_;
-  std::erase_if(canvases_, onDestroyedObject);
-  std::erase_if(textMeshes_, onDestroyedObject);
-  std::erase_if(behaviours_, onDestroyedObject);
+  // A list whose every entry goes is emptied without reading its entries (a whole scene unloaded).
+  const auto compact = [&](auto& list, Component::Kind kind) {
+    const std::size_t going = goneOfKind[static_cast<std::size_t>(kind)];
+    if (going == 0) return false;
+    if (going == list.size())
+      list.clear();
+    else
+      std::erase_if(list, [](const Component* c) { return c->gameObject().removing_; });
+    return true;
+  };
+  compact(cameras_, Component::Kind::Camera);
+  if (compact(colliders_, Component::Kind::Collider)) ++collidersVersion_;
+  compact(canvases_, Component::Kind::Canvas);
+  compact(textMeshes_, Component::Kind::TextMesh);
+  compact(behaviours_, Component::Kind::Behaviour);
   if (liveParentLosesChildren)
     for (const auto& o : objects_)
-      if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->destroyed_; });
+      if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->removing_; });
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.done; });
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
   bumpTransformEpoch();
   // onDestroy may have destroyed more.
   if (anyDestroyed_) removeDestroyed();

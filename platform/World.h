@@ -193,6 +193,8 @@ class World {
   unsigned long long transformEpoch_ = 0;
   unsigned long long collidersVersion_ = 0;
   Routine::Handle resumingHandle_{};
+  std::vector<GameObject*> doomed_;  // scratch of removeDestroyed
+  std::vector<Behaviour*> doomedBehaviours_;
   std::size_t pendingObjects_ = 0;
 };
 

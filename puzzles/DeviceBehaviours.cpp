@@ -56,7 +56,8 @@ ClassBuilder<T>& containerFields(ClassBuilder<T>& b) {
 
 // The order and sequence puzzles, coin slots, chests and devices: each class with its scene fields and its
 // operations, in one table.
-void registerDeviceBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   registry.add<BoxFormOPanel>("BoxFormOPanel")
       .field("subCamera", &BoxFormOPanel::subCamera)
       .field("picture", &BoxFormOPanel::picture)
@@ -158,6 +159,13 @@ void registerDeviceBehaviours(Registry& registry) {
 
   // The tablet starts its cycle by itself; it has no operation to bind.
   registry.add<Tablet>("Tablet").field("obj", &Tablet::obj).field("arc", &Tablet::arc);
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerDeviceBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

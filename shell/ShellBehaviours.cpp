@@ -31,7 +31,8 @@ void addSoundOnlyCues(ClassBuilder<SoundOnly>& builder, std::index_sequence<Row.
 
 // The title, fades and scene changes, hub and screen fit, sound and volume: each class with its scene fields
 // and its operations, in one table.
-void registerShellBehaviours(Registry& registry) {
+namespace {
+void table(Registry& registry) {
   registry.add<TitleButton>("TitleButton")
       .field("NGCanvas", &TitleButton::NGCanvas)
       .field("High", &TitleButton::High)
@@ -127,6 +128,13 @@ void registerShellBehaviours(Registry& registry) {
 
   auto soundOnly = registry.add<SoundOnly>("SoundOnly");
   addSoundOnlyCues(soundOnly, std::make_index_sequence<SoundOnly::kCues.size()>{});
+}
+
+}  // namespace
+
+// Once per registry, however often it is asked for.
+void registerShellBehaviours(Registry& registry) {
+  registry.once(&table);
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #include "app/frontend/DrawList.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -70,6 +71,13 @@ void collectUi(const GameObject& object, float parentAlpha, float scale, bool is
     collectUi(*child, alpha, scale, false, state, pressed, out);
 }
 
+// A stable sort that needs no buffer (std::stable_sort may allocate one): the lists are short.
+template <typename T, typename Less>
+void insertionSort(std::vector<T>& items, Less less) {
+  for (std::size_t i = 1; i < items.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+}
+
 }  // namespace
 
 std::vector<const Camera*> camerasInDrawOrder(const World& world) {
@@ -81,55 +89,78 @@ std::vector<const Camera*> camerasInDrawOrder(const World& world) {
   return cameras;
 }
 
-DrawList buildDrawList(const World& world) {
+DrawList buildDrawList(const World& world, std::string_view leftOut) {
   DrawList list;
-  std::vector<const MeshRenderer*> meshes;
+  buildDrawList(world, list, leftOut);
+  return list;
+}
+
+void buildDrawList(const World& world, DrawList& list, std::string_view leftOut) {
+  std::vector<const MeshRenderer*>& meshes = list.meshes;
+  meshes.clear();
   world.forEachObject([&](const GameObject& o) {
     if (!o.activeInHierarchy()) return;
     if (const auto* renderer = o.getComponent<MeshRenderer>();
         renderer && renderer->enabled() && renderer->mesh)
       meshes.push_back(renderer);
   });
-  std::vector<const TextMesh*> labels;
-  for (const TextMesh* t : world.textMeshes())
-    if (t->isActiveAndEnabled() && !t->text().empty()) labels.push_back(t);
 
-  for (const Camera* camera : camerasInDrawOrder(world)) {
-    CameraPass pass;
+  std::size_t passes = 0;
+  for (const Camera* camera : world.cameras()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    if (passes == list.cameras.size()) list.cameras.emplace_back();
+    CameraPass& pass = list.cameras[passes++];
     pass.camera = camera;
+    pass.meshes.clear();
+    pass.labels.clear();
+  }
+  list.cameras.resize(passes);
+  // By depth, equal depths in the engine's order (swapping passes keeps their storage).
+  insertionSort(list.cameras,
+                [](const CameraPass& a, const CameraPass& b) { return a.camera->depth < b.camera->depth; });
+  for (CameraPass& pass : list.cameras) {
+    const Camera* camera = pass.camera;
     pass.pixels = camera->pixelRect();
     pass.clearsColor = camera->clearsColor;
     for (const MeshRenderer* m : meshes)
       if (camera->draws(m->gameObject().layer())) pass.meshes.push_back(m);
-    for (const TextMesh* t : labels)
-      if (camera->draws(t->gameObject().layer())) pass.labels.push_back(t);
-    list.cameras.push_back(std::move(pass));
+    for (const TextMesh* t : world.textMeshes())
+      if (t->isActiveAndEnabled() && !t->text().empty() && camera->draws(t->gameObject().layer()))
+        pass.labels.push_back(t);
   }
 
-  std::vector<const Canvas*> canvases;
+  list.ui.clear();
+  std::vector<const Canvas*>& canvases = list.canvases;
+  canvases.clear();
   for (const Canvas* c : world.canvases())
-    if (c->isActiveAndEnabled()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    if (c->isActiveAndEnabled() && (leftOut.empty() || c->gameObject().name() != leftOut))
+      canvases.push_back(c);
+  insertionSort(canvases, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (const Canvas* canvas : canvases) {
     const GameObject& root = canvas->gameObject();
     collectUi(root, groupAlphaAbove(root.parent()), canvas->scaleFactor(), true, {},
               world.eventSystem().pressedButton(), list.ui);
   }
-  return list;
 }
 
 std::vector<LabelCharacter> labelCharacters(const TextMesh& label) {
-  TextMesh straight;
+  std::vector<LabelCharacter> out;
+  labelCharacters(label, out);
+  return out;
+}
+
+void labelCharacters(const TextMesh& label, std::vector<LabelCharacter>& out) {
+  out.clear();
+  std::optional<TextMesh> straight;
   const TextMesh* source = &label;
   if (label.havePropertiesChanged()) {
-    straight.setText(label.text());
-    straight.setFontSize(label.fontSize());
-    straight.setAlignment(label.alignment());
-    straight.forceMeshUpdate();
-    source = &straight;
+    straight.emplace();
+    straight->setText(label.text());
+    straight->setFontSize(label.fontSize());
+    straight->setAlignment(label.alignment());
+    straight->forceMeshUpdate();
+    source = &*straight;
   }
-  std::vector<LabelCharacter> out;
   for (const TextCharacter& ch : source->characters()) {
     if (!ch.isVisible) continue;
     const auto sub = static_cast<std::size_t>(ch.subMeshIndex);
@@ -139,7 +170,6 @@ std::vector<LabelCharacter> labelCharacters(const TextMesh& label) {
     if (base + 3 >= verts.size()) continue;
     out.push_back({ch.character, {verts[base], verts[base + 1], verts[base + 2], verts[base + 3]}});
   }
-  return out;
 }
 
 }  // namespace ff

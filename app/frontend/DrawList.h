@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -15,6 +16,7 @@ class TextMesh;
 class GameObject;
 class Image;
 class Text;
+class Canvas;
 
 // One camera's share of a frame: what it draws, into which part of the screen.
 struct CameraPass {
@@ -47,9 +49,14 @@ struct UiItem {
 struct DrawList {
   std::vector<CameraPass> cameras;
   std::vector<UiItem> ui;
+  std::vector<const MeshRenderer*> meshes;  // every mesh that draws, on any layer
+  std::vector<const Canvas*> canvases;      // the active canvases by sort order
 };
 
-DrawList buildDrawList(const World& world);
+// `leftOut`: the name of a canvas to leave out (the game's buttons, for pictures of the world alone).
+DrawList buildDrawList(const World& world, std::string_view leftOut = {});
+// The same into `list`, reusing its storage: a frame that shows what the last one did allocates nothing.
+void buildDrawList(const World& world, DrawList& list, std::string_view leftOut = {});
 
 // One visible character of a 3D label: its quad in the label's local space, corners bottom-left,
 // top-left, top-right, bottom-right, as the engine laid them out or as a behaviour rewrote them.
@@ -60,6 +67,7 @@ struct LabelCharacter {
 // A label changed since its last layout is read from a straight layout of its own, so that drawing
 // never clears the change flag that a behaviour (the bent label) waits for.
 std::vector<LabelCharacter> labelCharacters(const TextMesh& label);
+void labelCharacters(const TextMesh& label, std::vector<LabelCharacter>& out);
 
 // The draw order of the cameras alone (used for pictures that show a camera's view too).
 std::vector<const Camera*> camerasInDrawOrder(const World& world);

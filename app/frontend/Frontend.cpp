@@ -115,6 +115,7 @@ class GameWindow {
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
+    if (const char* hidden = environment("FF_HIDE_CANVAS")) renderer_->setHiddenCanvas(hidden);
     if (auto error = game_->start())
       return "the title scene cannot be loaded: " + *error +
              (options.contentDirectory.empty()
@@ -349,8 +350,13 @@ int runWindowedScript(const GameOptions& options, const WindowedRun& run, std::i
   Uint64 frameStart = SDL_GetPerformanceCounter();
   ScriptDisplay display;
   // The script's input is the only input: the player's pointer and keys are ignored while it plays.
+  // FF_DRAW_SHOTS_ONLY: the frames between screenshots are stepped but not drawn (a script that
+  // only takes pictures runs at the headless game's speed).
+  const char* shotsOnlyValue = environment("FF_DRAW_SHOTS_ONLY");
+  const bool shotsOnly = shotsOnlyValue != nullptr && std::string_view(shotsOnlyValue) == "1";
   display.frameStepped = [&] {
     if (!window.pollEvents(false)) return false;
+    if (shotsOnly) return true;
     window.draw();
     window.show();
     window.followWindowSize();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 // tinygltf is header-only: its code is built here, once; stb_image comes from the stb library.
 #define TINYGLTF_IMPLEMENTATION
@@ -147,22 +148,50 @@ std::optional<ModelImage> readSidecar(const std::filesystem::path& path) {
   return image;
 }
 
-}  // namespace
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
 
-std::optional<ModelImage> readImageFile(const std::string& path) {
-  return readSidecar(path);
+// Keeps each picture of the file encoded, to be decoded after the file is parsed (between two
+// pictures the reading can stop).
+bool keepEncoded(tinygltf::Image* image, const int index, std::string*, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* user) {
+  auto& encoded = *static_cast<std::vector<std::vector<std::uint8_t>>*>(user);
+  if (index < 0) return false;
+  if (encoded.size() <= static_cast<std::size_t>(index)) encoded.resize(static_cast<std::size_t>(index) + 1);
+  encoded[static_cast<std::size_t>(index)].assign(bytes, bytes + size);
+  image->bits = 8;
+  return true;
 }
 
-std::optional<std::string> ModelLibrary::read(const std::string& path, ModelFile& out) {
+}  // namespace
+
+std::optional<std::string> ModelLibrary::read(const std::string& path, ModelFile& out,
+                                              const std::atomic<bool>* stop) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model model;
+  std::vector<std::vector<std::uint8_t>> encoded;
+  loader.SetImageLoader(keepEncoded, &encoded);
   std::string error, warning;
   if (!loader.LoadBinaryFromFile(&model, &error, &warning, path))
     return path + ": not a glTF binary file we can read" + (error.empty() ? "" : " (" + error + ")");
-  for (const tinygltf::Image& image : model.images) {
-    if (image.bits != 8 || image.component < 1 || image.component > 4 || image.image.empty())
-      return path + ": image \"" + image.name + "\" is not an 8-bit picture";
-    out.images.push_back(toRgba(image.width, image.height, image.component, image.image.data()));
+  for (std::size_t i = 0; i < model.images.size(); ++i) {
+    if (stop && stop->load()) return path + ": stopped";
+    const tinygltf::Image& image = model.images[i];
+    int w = 0, h = 0, c = 0;
+    stbi_uc* data =
+        i < encoded.size() && !encoded[i].empty()
+            ? stbi_load_from_memory(encoded[i].data(), static_cast<int>(encoded[i].size()), &w, &h, &c, 4)
+            : nullptr;
+    if (data == nullptr) return path + ": image \"" + image.name + "\" is not an 8-bit picture";
+    ModelImage decoded;
+    decoded.width = w;
+    decoded.height = h;
+    decoded.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    out.images.push_back(std::move(decoded));
   }
   for (const tinygltf::Node& node : model.nodes) {
     if (node.mesh < 0 || node.mesh >= static_cast<int>(model.meshes.size())) continue;
@@ -237,19 +266,103 @@ std::optional<std::string> ModelLibrary::read(const std::string& path, ModelFile
   }
   const std::filesystem::path file(path);
   const std::filesystem::path stem = file.parent_path() / file.stem();
+  if (stop && stop->load()) return path + ": stopped";
   out.lightmap = readSidecar(stem.string() + ".light.png");
+  if (stop && stop->load()) return path + ": stopped";
   out.occlusion = readSidecar(stem.string() + ".ao.png");
   return std::nullopt;
 }
 
-const ModelFile* ModelLibrary::file(const std::string& name) {
-  if (const auto it = files_.find(name); it != files_.end()) return it->second.get();
-  auto loaded = std::make_unique<ModelFile>();
-  if (auto error = read(directory_ + "/" + name, *loaded)) {
-    problem_ = *error;
-    loaded.reset();
+ModelLibrary::ModelLibrary(std::string directory) : directory_(std::move(directory)) {}
+
+ModelLibrary::~ModelLibrary() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
   }
-  return files_.emplace(name, std::move(loaded)).first->second.get();
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void ModelLibrary::prefetch(const std::string& name) {
+  {
+    std::lock_guard lock(mutex_);
+    if (files_.find(name) != files_.end()) return;
+    files_.emplace(name, Entry{});
+    queue_.push_back(name);
+  }
+  changed_.notify_all();
+}
+
+void ModelLibrary::startReading() {
+  std::lock_guard lock(mutex_);
+  if (kThreads && !queue_.empty() && !thread_.joinable()) thread_ = std::thread([this] { work(); });
+}
+
+bool ModelLibrary::ready(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  const auto it = files_.find(name);
+  return it == files_.end() || it->second.done;
+}
+
+void ModelLibrary::work() {
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    if (queue_.empty()) {
+      changed_.wait(lock);
+      continue;
+    }
+    const std::string name = queue_.front();
+    queue_.erase(queue_.begin());
+    lock.unlock();
+    auto loaded = std::make_unique<ModelFile>();
+    auto error = read(directory_ + "/" + name, *loaded, &stop_);
+    if (error) loaded.reset();
+    lock.lock();
+    Entry& entry = files_[name];
+    entry.file = std::move(loaded);
+    entry.problem = std::move(error);
+    entry.done = true;
+    changed_.notify_all();
+  }
+}
+
+ModelLibrary::Entry& ModelLibrary::await(const std::string& name) {
+  std::unique_lock lock(mutex_);
+  auto it = files_.find(name);
+  if (it == files_.end()) {
+    // Not read ahead: read it here.
+    lock.unlock();
+    Entry entry;
+    entry.file = std::make_unique<ModelFile>();
+    entry.problem = read(directory_ + "/" + name, *entry.file);
+    if (entry.problem) entry.file.reset();
+    entry.done = true;
+    lock.lock();
+    return files_.insert_or_assign(name, std::move(entry)).first->second;
+  }
+  if (!kThreads && !it->second.done) {
+    // No threads (the browser build without them): read it here, now that it is needed.
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), name), queue_.end());
+    lock.unlock();
+    auto loaded = std::make_unique<ModelFile>();
+    auto error = read(directory_ + "/" + name, *loaded);
+    if (error) loaded.reset();
+    lock.lock();
+    it->second.file = std::move(loaded);
+    it->second.problem = std::move(error);
+    it->second.done = true;
+    return it->second;
+  }
+  if (!it->second.done && !thread_.joinable()) thread_ = std::thread([this] { work(); });
+  changed_.wait(lock, [&] { return it->second.done; });
+  return it->second;
+}
+
+ModelFile* ModelLibrary::file(const std::string& name) {
+  Entry& entry = await(name);
+  if (entry.problem) problem_ = std::exchange(entry.problem, std::nullopt);  // said once
+  return entry.file.get();
 }
 
 const ModelNode* ModelLibrary::node(const std::string& fileName, const std::string& nodeName) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,9 +20,6 @@ struct ModelImage {
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;
 };
-
-// A PNG or JPEG file decoded to RGBA, or nullopt when it is missing or does not decode.
-std::optional<ModelImage> readImageFile(const std::string& path);
 
 // How a baked node is lit: static geometry carries its light in the file's lightmap atlas; things the
 // game moves or hides carry only their ambient occlusion (in the occlusion atlas) under a simple light; lamps
@@ -54,23 +55,53 @@ struct ModelFile {
 // The glTF 2.0 binary files under content/models that the scenes name, read on first use and kept.
 // A file that does not load is reported once, with its name and the reason, and then draws nothing
 // of its own: the objects that name it fall back to their shapes.
+// Files can be read ahead on a thread of the library's own (`prefetch`): asking for one then waits for
+// it. The thread stops between two pictures when the library goes.
 class ModelLibrary {
  public:
-  explicit ModelLibrary(std::string directory) : directory_(std::move(directory)) {}
+  explicit ModelLibrary(std::string directory);
+  ~ModelLibrary();
+  ModelLibrary(const ModelLibrary&) = delete;
+  ModelLibrary& operator=(const ModelLibrary&) = delete;
+
+  // Puts the file in the queue of the thread, unless it is read or queued already; `startReading`
+  // starts the thread on the queue (asking for a queued file starts it too).
+  void prefetch(const std::string& name);
+  void startReading();
+  // Whether the file is read (or failed to), so that asking for it does not wait.
+  bool ready(const std::string& name);
 
   // The file, or null (and a message in `problem()`) when it does not load.
-  const ModelFile* file(const std::string& name);
+  ModelFile* file(const std::string& name);
   const ModelNode* node(const std::string& fileName, const std::string& nodeName);
+  // Lets go of a picture's decoded pixels (once it is on the GPU); its size stays.
+  static void release(ModelImage& image) { std::vector<std::uint8_t>().swap(image.pixels); }
   // The last problem met, for the caller to report; cleared when read.
   std::optional<std::string> takeProblem();
 
-  // Reads one file; a message naming the file and the fault on failure.
-  static std::optional<std::string> read(const std::string& path, ModelFile& out);
+  // Reads one file; a message naming the file and the fault on failure. `stop`, when given and set,
+  // ends the reading between two pictures (the file is then incomplete: "stopped").
+  static std::optional<std::string> read(const std::string& path, ModelFile& out,
+                                         const std::atomic<bool>* stop = nullptr);
 
  private:
+  struct Entry {
+    std::unique_ptr<ModelFile> file;  // null: failed to load
+    std::optional<std::string> problem;
+    bool done = false;
+  };
+  void work();
+  Entry& await(const std::string& name);
+
   std::string directory_;
-  std::map<std::string, std::unique_ptr<ModelFile>, std::less<>> files_;  // null: failed to load
+  std::map<std::string, Entry, std::less<>> files_;
   std::optional<std::string> problem_;
+  // The reading thread and its queue of names; `files_` and `queue_` are shared with it.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> queue_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
 };
 
 }  // namespace ff

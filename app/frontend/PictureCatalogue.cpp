@@ -22,7 +22,7 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (!value.is_object()) return "expected an object";
   for (const auto& [field, _] : value.items()) {
     if (field != "caption" && field != "camera" && field != "background" && field != "bars" &&
-        field != "shape" && field != "file" && field != "border" && field != "rect")
+        field != "shape" && field != "image" && field != "file" && field != "border" && field != "rect")
       return "unknown field \"" + field + "\"";
   }
   if (const auto it = value.find("shape"); it != value.end()) {
@@ -68,6 +68,12 @@ std::string readEntry(const json& value, PictureEntry& entry) {
     if (!it->is_string()) return "camera must be the name of a camera object";
     entry.camera = it->get<std::string>();
   }
+  if (const auto it = value.find("image"); it != value.end()) {
+    if (!it->is_string() || it->get<std::string>().empty()) return "image must be the name of a picture file";
+    entry.image = it->get<std::string>();
+    if (!entry.file.empty())
+      return "image (a page with its caption) and file (an interface picture) exclude each other";
+  }
   if (const auto it = value.find("background"); it != value.end()) {
     if (!it->is_array() || (it->size() != 3 && it->size() != 4))
       return "background must be [r, g, b] or [r, g, b, a]";
@@ -98,8 +104,11 @@ std::optional<std::string> PictureCatalogue::load(std::string_view text, std::st
     if (const std::string error = readEntry(value, entry); !error.empty())
       return problem(fileName, name, error);
     if (entries_.contains(name)) return problem(fileName, name, "already given by another catalogue file");
-    if (!entry.file.empty() && !baseDirectory.empty())
-      entry.file = std::string(baseDirectory) + "/" + entry.file;
+    if (!baseDirectory.empty()) {
+      if (!entry.file.empty()) entry.file = std::string(baseDirectory) + "/" + entry.file;
+      if (!entry.image.empty() && entry.image.front() != '/')
+        entry.image = std::string(baseDirectory) + "/" + entry.image;
+    }
     entries.emplace(name, std::move(entry));
   }
   entries_.merge(entries);

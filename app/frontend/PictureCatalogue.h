@@ -10,19 +10,23 @@
 
 namespace ff {
 
-// What a picture name of the game shows on screen: an image file of content/ (the user interface's
-// faces, frames and icons, drawn nine-sliced when it has a border), or a card with a caption in English
-// and Japanese, optionally the live view of a named close-up camera above the caption and a row of level
-// bars, or a ring (the answer marker).
+// What a picture name of the game shows on screen. Two kinds of entry come from files:
+// - `image`: a rendered page of the game (the hint, answer and guide pages, made by tools/pictures),
+//   drawn over the whole rectangle with its caption in a dark band along its foot;
+// - `file`: a picture of the user interface (faces, frames and icons, made by tools/ui/draw.py), drawn
+//   with no caption: the whole file or a rectangle of it (an atlas), nine-sliced when it has a border.
+// Every other entry is drawn: a card with a caption in English and Japanese, optionally the live view of
+// a named close-up camera above the caption and a row of level bars; or a ring (the answer marker).
 struct PictureEntry {
   enum class Shape { Card, Ring };
   Shape shape = Shape::Card;
   std::string captionEn;
   std::string captionJa;
   std::string camera;  // empty: no camera view
+  std::string image;   // a rendered page (JPEG or PNG), with the catalogue's folder; empty: none
   Color background{0.96f, 0.94f, 0.88f, 1.0f};
   int bars = -1;     // 0..4 lit bars of 4; -1: none
-  std::string file;  // an image file (PNG or JPEG), with the catalogue's folder; empty: drawn as a card
+  std::string file;  // an interface picture (PNG or JPEG), with the catalogue's folder; empty: none
   int border = 0;    // nine-slice corner in the image's pixels, drawn at that many canvas units; 0: whole
   // The part of the file that is the picture (pixels from its top left: x, y, width, height); width 0:
   // the whole file. Many pictures share one file (an atlas), so that they draw as one batch.

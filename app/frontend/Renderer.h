@@ -30,6 +30,8 @@ class Renderer {
   std::optional<std::string> initialise(bool desktopGl);
   // Draws one frame of the world to the window's framebuffer of this size.
   void drawFrame(World& world, AdScreen* ads, int width, int height);
+  // A canvas every frame leaves out (FF_HIDE_CANVAS: pictures of the game without its buttons).
+  void setHiddenCanvas(std::string name);
   // The window's framebuffer as RGBA bytes, top row first.
   std::vector<std::uint8_t> readPixels(int width, int height) const;
 

@@ -6,7 +6,11 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Mesh.h"
 #include "platform/NumberText.h"
 #include "platform/TextMesh.h"
 #include "platform/Ui.h"
@@ -87,7 +91,54 @@ bool boolean(std::string_view text) {
   throw ScriptError("expected true or false, got " + quoted(text));
 }
 
+// The world points of the visible shapes under `object`: mesh vertices, else the collider's box.
+void visiblePoints(const GameObject& object, std::vector<Vec3>& points) {
+  if (!object.activeInHierarchy() || object.layer() == 2) return;
+  if (const auto* m = object.getComponent<MeshRenderer>(); m && m->enabled() && m->mesh) {
+    for (const Vec3& v : m->mesh->vertices) points.push_back(object.transformPoint(v));
+  } else if (const auto* c = object.getComponent<Collider>()) {
+    // A tap target without a shape of its own (the spots that open a close-up): its collider's box.
+    const Bounds b = c->localBounds();
+    if (b.empty()) {
+      points.push_back(c->worldCenter());
+    } else {
+      for (int corner = 0; corner < 8; ++corner)
+        points.push_back(object.transformPoint(
+            {corner & 1 ? b.hi.x : b.lo.x, corner & 2 ? b.hi.y : b.lo.y, corner & 4 ? b.hi.z : b.lo.z}));
+    }
+  }
+  for (const GameObject* child : object.children()) visiblePoints(*child, points);
+}
+
 }  // namespace
+
+std::optional<Rect> screenBounds(const World& world, const GameObject& object) {
+  std::vector<Vec3> points;
+  visiblePoints(object, points);
+  if (points.empty()) return std::nullopt;
+  const Camera* best = nullptr;
+  for (const Camera* camera : world.cameras()) {
+    if (!camera->isActiveAndEnabled() || !camera->draws(object.layer())) continue;
+    if (best == nullptr || camera->depth >= best->depth) best = camera;
+  }
+  if (best == nullptr) return std::nullopt;
+  Vec2 low{1e30f}, high{-1e30f};
+  bool any = false;
+  for (const Vec3& p : points) {
+    const auto screen = best->worldToScreenPoint(p);
+    if (!screen || screen->z < best->nearClip) continue;
+    low = glm::min(low, Vec2{screen->x, screen->y});
+    high = glm::max(high, Vec2{screen->x, screen->y});
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  // Only what the camera's part of the screen shows of it.
+  const Rect view = best->pixelRect();
+  low = glm::max(low, Vec2{view.x, view.y});
+  high = glm::min(high, Vec2{view.x + view.width, view.y + view.height});
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 void ScriptRunner::frames(long long count) {
   for (long long i = 0; i < count; ++i) {
@@ -159,6 +210,13 @@ ScriptResult ScriptRunner::run(std::istream& script, std::ostream& out) {
         if (!display_.screenshot) throw ScriptError("screenshot needs the window");
         if (rest.empty()) throw ScriptError("screenshot needs a file name");
         if (const auto error = display_.screenshot(std::string(rest))) throw ScriptError(*error);
+      } else if (command == "measure") {
+        GameObject& o = anyObject(rest);
+        if (const auto r = screenBounds(world_, o))
+          out << "measure " << rest << " " << r->x << " " << r->y << " " << r->x + r->width << " "
+              << r->y + r->height << "\n";
+        else
+          out << "measure " << rest << " none\n";
       } else if (command == "set") {
         // A progress field written and saved as the game saves it: set on the title, then Continue,
         // a script starts from a saved game.

@@ -5,9 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/Math.h"
+
 namespace ff {
 
 class World;
+class GameObject;
+
+// The screen rectangle (pixels, origin bottom-left) that the visible shapes of `object` and its
+// active children cover in the frontmost active camera that draws its layer, cut to that camera's
+// part of the screen, or nothing when no such camera shows any of it. Objects without a mesh count by their collider's box.
+std::optional<Rect> screenBounds(const World& world, const GameObject& object);
 
 struct ScriptResult {
   int passed = 0;
@@ -28,6 +36,9 @@ struct ScriptResult {
 //   expect active NAME true|false, expect layer NAME N, expect text NAME VALUE,
 //   expect picture NAME PICTURE (the picture of the element's image)
 //   screenshot FILE   a PNG of the current frame (only when a window shows the run)
+//   measure NAME      prints "measure NAME X0 Y0 X1 Y1": the screen rectangle, in pixels from the
+//                     bottom left, that the object and its children cover in the camera showing it
+//                     ("measure NAME none" when no camera shows it)
 // "#" starts a comment; blank lines are skipped. Failed expectations print their line, the expected
 // and the actual value; the last line says "N passed, N failed".
 // A front end that shows the run adds these; a headless run has none.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -21,7 +22,7 @@ class Switch : public Behaviour {
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry().add<Switch>("Switch").op("Flip", &Switch::Flip);
+    registry().replace<Switch>("Switch").op("Flip", &Switch::Flip);
     w->device().setScreenSize(1080, 1920);
     w.loadText(R"j({"objects": [
       {"name": "Main Camera", "components": [{"type": "Camera"}]},
@@ -136,6 +137,36 @@ TEST_F(ScriptRunnerTest, TapOnAnObjectNoCameraShowsIsAScriptError) {
   const std::string out = run("tap Towel\n", &result);
   EXPECT_TRUE(result.aborted);
   EXPECT_NE(out.find("no active camera shows \"Towel\""), std::string::npos) << out;
+}
+
+TEST_F(ScriptRunnerTest, MeasureGivesTheScreenRectangleAnObjectAndItsChildrenCover) {
+  // A unit box 5 units ahead with a second box one unit to its right, under a 60-degree camera:
+  // half a unit is tan(30) * 5 = 2.887 units from the middle to the edge of the 1920-pixel height.
+  w.loadText(R"j({"objects": [
+    {"name": "Main Camera", "components": [{"type": "Camera"}]},
+    {"name": "Crate", "position": [0, 0, 5], "components": [{"type": "MeshRenderer", "mesh": "box"}], "children": [
+      {"name": "Lid", "position": [1, 0, 0], "components": [{"type": "MeshRenderer", "mesh": "box"}]},
+      {"name": "HiddenLid", "layer": 2, "position": [-3, 0, 0], "components": [{"type": "MeshRenderer", "mesh": "box"}]}]},
+    {"name": "Spot", "position": [0, 2, 10], "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]},
+    {"name": "Behind", "position": [0, 0, -5], "components": [{"type": "BoxCollider"}]}]})j");
+  const std::string out = run("measure Crate\nmeasure Behind\n");
+  const Rect r = *screenBounds(*w, *w->find("Crate"));
+  const float pixelsPerUnitNear = 960.0f / (std::tan(glm::radians(30.0f)) * 4.5f);  // the front face
+  EXPECT_NEAR(r.x, 540.0f - 0.5f * pixelsPerUnitNear, 1.0f);
+  // The child counts (the hidden one not) and runs past the screen's right edge: cut there.
+  EXPECT_NEAR(r.x + r.width, 1080.0f, 0.5f);
+  EXPECT_NEAR(r.center().y, 960.0f, 0.5f);
+  EXPECT_NEAR(r.height, pixelsPerUnitNear, 1.0f);
+  // A spot with no shape of its own covers its collider's box: its front face 9 units ahead.
+  const Rect spot = *screenBounds(*w, *w->find("Spot"));
+  const float pixelsPerUnitAtSpot = 960.0f / (std::tan(glm::radians(30.0f)) * 9.0f);
+  EXPECT_NEAR(spot.width, 2.0f * pixelsPerUnitAtSpot, 1.0f);
+  EXPECT_NEAR(spot.center().y, 960.0f + 2.0f * pixelsPerUnitAtSpot, 30.0f);
+  EXPECT_NE(out.find("measure Crate "), std::string::npos) << out;
+  EXPECT_NE(out.find("measure Behind none"), std::string::npos) << out;
+  ScriptResult result;
+  run("measure Nothing\n", &result);
+  EXPECT_TRUE(result.aborted);
 }
 
 TEST_F(ScriptRunnerTest, AScreenshotInAHeadlessRunIsAScriptErrorThatStopsTheRun) {

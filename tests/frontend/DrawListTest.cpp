@@ -90,6 +90,10 @@ TEST(DrawList, CanvasesBySortOrderElementsInTreeOrderWithGroupAlpha) {
   std::vector<std::string> order;
   for (const UiItem& item : list.ui) order.push_back(item.object->name());
   EXPECT_EQ(order, (std::vector<std::string>{"Back", "BackLabel", "Ok", "FadePanel"}));
+  // A picture of the world without the game's buttons leaves out the canvas of that name only.
+  std::vector<std::string> without;
+  for (const UiItem& item : buildDrawList(*w, "Menu").ui) without.push_back(item.object->name());
+  EXPECT_EQ(without, (std::vector<std::string>{"FadePanel"}));
 
   EXPECT_TRUE(list.ui[0].disabledButton);
   EXPECT_FALSE(list.ui[2].disabledButton);

@@ -177,6 +177,36 @@ TEST(ModelLibrary, BadFilesAndMissingNodesAreNamedAndDrawNothing) {
   std::filesystem::remove_all(dir);
 }
 
+// Read ahead on the library's thread, a file is the same as one read when asked for; a library that
+// goes while its thread reads stops it (between two pictures) without waiting for the whole file.
+TEST(ModelLibrary, FilesReadAheadOnTheThreadMatchFilesReadWhenAskedAndStopWithTheLibrary) {
+  const std::string models = Game::defaultContentDirectory() + "/models";
+  ModelLibrary direct(models), ahead(models);
+  ahead.prefetch("Car.glb");
+  ahead.prefetch("Car.glb");             // asked twice: read once
+  EXPECT_FALSE(ahead.ready("Car.glb"));  // queued, not started until asked to
+  ahead.startReading();
+  const ModelFile* a = ahead.file("Car.glb");  // waits for the thread
+  const ModelFile* d = direct.file("Car.glb");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(ahead.ready("Car.glb"));
+  ASSERT_EQ(a->nodes.size(), d->nodes.size());
+  ASSERT_EQ(a->images.size(), d->images.size());
+  for (std::size_t i = 0; i < a->images.size(); ++i) EXPECT_EQ(a->images[i].pixels, d->images[i].pixels) << i;
+  EXPECT_EQ(a->lightmap.has_value(), d->lightmap.has_value());
+  // A file that is not there is said once, read ahead or not.
+  ahead.prefetch("Missing.glb");
+  ahead.startReading();
+  EXPECT_EQ(ahead.node("Missing.glb", "CarFloor"), nullptr);
+  EXPECT_NE(ahead.takeProblem().value_or("").find("Missing.glb"), std::string::npos);
+  {
+    ModelLibrary leaving(models);
+    leaving.prefetch("Floor1.glb");
+    leaving.startReading();
+  }  // gone at once: nothing to check but that this returns and nothing is touched after
+}
+
 }  // namespace
 }  // namespace ff
 #endif

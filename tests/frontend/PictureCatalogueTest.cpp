@@ -60,6 +60,17 @@ TEST(PictureCatalogue, ReadsEveryField) {
   EXPECT_EQ(catalogue.find("nothing"), nullptr);
 }
 
+TEST(PictureCatalogue, AnImageFileIsFoundBesideTheCatalogueFile) {
+  PictureCatalogue catalogue;
+  ASSERT_EQ(catalogue.loadFile(Game::defaultContentDirectory() + "/pictures.json"), std::nullopt);
+  const PictureEntry& page = *catalogue.find("WKeyCardA0");
+  EXPECT_EQ(page.image, Game::defaultContentDirectory() + "/pictures/WKeyCardA0.jpg");
+  ASSERT_EQ(catalogue.load(R"({"pictures": {"P": {"caption": {"en": "a", "ja": "b"}, "image": "p/P.jpg"}}})",
+                           "pictures.json"),
+            std::nullopt);
+  EXPECT_EQ(catalogue.find("P")->image, "p/P.jpg");  // text without a file: left as written
+}
+
 TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
   struct Case {
     const char* entry;
@@ -91,6 +102,10 @@ TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
       // A second catalogue file may not give a name again.
       {R"("Good": {"file": "a.png"})",
        "pictures.json: entry \"Good\": already given by another catalogue file"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "image": ""})",
+       "pictures.json: entry \"W1\": image must be the name of a picture file"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "file": "a.png", "image": "p.jpg"})",
+       "pictures.json: entry \"W1\": image (a page with its caption) and file"},
   };
   for (const Case& c : cases) {
     PictureCatalogue catalogue;

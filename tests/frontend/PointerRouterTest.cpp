@@ -19,7 +19,7 @@ class ClickCounter : public Behaviour {
 class PointerRouterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry().add<ClickCounter>("ClickCounter").op("Clicked", &ClickCounter::Clicked);
+    registry().replace<ClickCounter>("ClickCounter").op("Clicked", &ClickCounter::Clicked);
     w->device().setScreenSize(1080, 1920);
     router.setSizes(540, 960, 1080, 1920);
     GameObject& canvas = w->createObject("Canvas");

@@ -27,7 +27,7 @@ class EventSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registry()
-        .add<TapCounter>("TapCounter")
+        .replace<TapCounter>("TapCounter")
         .op("Clicked", &TapCounter::Clicked)
         .op("Down", &TapCounter::Down);
     w->device().setScreenSize(1000, 1000);

@@ -39,7 +39,7 @@ class LifecycleTest : public ::testing::Test {
   void SetUp() override {
     journal().clear();
     registry()
-        .add<Recorder>("Recorder")
+        .replace<Recorder>("Recorder")
         .field("tag", &Recorder::tag)
         .op("Ping", &Recorder::Ping)
         .op("Count", &Recorder::Count)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/TextMesh.h"
+#include "platform/Ui.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -26,7 +27,7 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registry()
-        .add<Lift>("Lift")
+        .replace<Lift>("Lift")
         .field("floor", &Lift::floor)
         .field("speed", &Lift::speed)
         .field("label", &Lift::label)
@@ -96,10 +97,13 @@ TEST_F(SceneLoaderTest, BindingsCallOperationsWithTheirArgument) {
   EXPECT_EQ(w->find("Elevator")->getComponent<Lift>()->floor, 3);
 }
 
-// A label with a Japanese text shows it, in the Japanese font, on a Japanese system only.
+// A label with a Japanese text shows it, in the Japanese font, on a Japanese system only; so does
+// a user-interface text, and a behaviour's text field given in both languages takes the device's.
 TEST_F(SceneLoaderTest, ALabelsJapaneseTextShowsOnAJapaneseSystem) {
   const char* scene = R"j({"objects": [{"name": "Sign", "components": [
-    {"type": "TextMesh", "text": "OPEN", "ja": {"text": "開"}}]}]})j";
+    {"type": "TextMesh", "text": "OPEN", "ja": {"text": "開"}}]},
+    {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Next", "ja": {"text": "次へ"}}]},
+    {"name": "Car", "components": [{"type": "Lift", "label": {"en": "Close", "ja": "閉じる"}}]}]})j";
   for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
     test::TestWorld world;
     world->device().setSystemLanguage(language);
@@ -108,6 +112,10 @@ TEST_F(SceneLoaderTest, ALabelsJapaneseTextShowsOnAJapaneseSystem) {
     const bool japanese = language == SystemLanguage::Japanese;
     EXPECT_EQ(label->text(), japanese ? "開" : "OPEN");
     EXPECT_EQ(label->font, japanese ? "IPAGothic" : "");
+    const auto* text = world->find("Button")->getComponent<Text>();
+    EXPECT_EQ(text->text, japanese ? "次へ" : "Next");
+    EXPECT_EQ(text->font, japanese ? "IPAGothic" : "");
+    EXPECT_EQ(world->find("Car")->getComponent<Lift>()->label, japanese ? "閉じる" : "Close");
   }
 }
 
@@ -137,6 +145,8 @@ TEST_F(SceneLoaderTest, RefusalsNameTheFileTheObjectAndTheField) {
       {R"j({"objects": [{"name": "A", "components": [{"type": "TextMesh", "text": "OPEN", "ja": "x"}]}]})j",
        {"\"A\"", "TextMesh.ja"}},
       {R"j({"objects": [{"name": "A", "colour": 1}]})j", {"colour"}},
+      {R"j({"objects": [{"name": "A", "components": [{"type": "Lift", "label": {"en": "Up"}}]}]})j",
+       {"Lift.label", "\"ja\""}},
       {R"j({"objects": [{"name": "A"}, {"name": "A"}, {"name": "C", "components": [{"type": "Lift", "panel": "A"}]}]})j",
        {"not unique"}},
       {R"j({"objects": [)j", {"Broken.json", "not valid JSON"}},

@@ -99,6 +99,28 @@ TEST_F(TweenTest, ATweenEndsWithItsObject) {
   EXPECT_EQ(w->tweens().activeCount(), 0u);
 }
 
+// Destroys another object as it goes, so that the removal runs a second round in the same frame.
+class TakesAlong : public Behaviour {
+ public:
+  GameObject* other = nullptr;
+  void onDestroy() override { world().destroy(*other); }
+};
+
+// The first round frees the object while its killed tween is still listed: the second round's pass
+// over the tweens must not read the freed object (the sanitizer build tells).
+TEST_F(TweenTest, TweensOfObjectsFreedInAnEarlierRoundOfTheSameRemovalAreLeftAlone) {
+  GameObject& second = w->createObject("second");
+  object->addComponent<TakesAlong>().other = &second;
+  w->activateNewObjects();
+  w->tweens().scaleAxis(*object, 0, 3.0f, 1.0f);
+  w->tweens().scaleAxis(second, 0, 3.0f, 1.0f);
+  stepTo(0.3);
+  w->destroy(*object);
+  stepTo(2.0);
+  EXPECT_EQ(w->find("second"), nullptr);
+  EXPECT_EQ(w->tweens().activeCount(), 0u);
+}
+
 TEST_F(TweenTest, CanvasGroupFade) {
   auto& group = object->addComponent<CanvasGroup>();
   group.alpha = 0.0f;

@@ -230,7 +230,7 @@ class Thrower : public Behaviour {
 };
 
 TEST(HostileStartTest, AnErrorInsideAButtonsOperationEndsOnlyThatCall) {
-  registry().add<Thrower>("Thrower").op("Explode", &Thrower::Explode).op("Count", &Thrower::Count);
+  registry().replace<Thrower>("Thrower").op("Explode", &Thrower::Explode).op("Count", &Thrower::Count);
   test::TestWorld w;
   w->device().setScreenSize(1080, 1920);
   w.loadText(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "Thrower"}],

@@ -165,6 +165,30 @@ JAPANESE = {
     "LOCKED": "施錠",
 }
 
+# Every text a player reads on the screen's buttons, dialogs and messages, in Japanese.
+JAPANESE_UI = {
+    "Menu": "メニュー", "Hint": "ヒント", "Answer": "答え", "Volume": "音量", "Title": "タイトル",
+    "Close": "閉じる", "Next": "次へ", "Back": "戻る", "Yes": "はい", "No": "いいえ",
+    "Loading...": "読み込み中…",
+    "Watch a short video to see a hint for the puzzle in front of you?":
+        "短い動画を見て、目の前のパズルのヒントを見ますか？",
+    "Watch a short video to see the answer to the puzzle in front of you?":
+        "短い動画を見て、目の前のパズルの答えを見ますか？",
+    "The video could not be loaded.\nPlease try again later.": "動画を読み込めませんでした。\n後でもう一度お試しください。",
+    "You escaped!": "脱出成功！", "Thank you for playing Five Floors.": "Five Floors を遊んでくれてありがとう。",
+    "Back to the title": "タイトルへ戻る",
+    "New Game": "はじめから", "Continue": "つづきから", "How to Play": "遊び方", "Quality": "画質", "Quit": "終了",
+    "High": "高", "Low": "低", "no save": "記録なし",
+    "Start a new game?\nYour saved progress will be lost.": "はじめから遊びますか？\n保存された進み具合は消えます。",
+    "Start a new game?": "はじめから遊びますか？",
+    "an escape from the elevator": "エレベーターからの脱出", "Quit the game?": "ゲームを終了しますか？",
+}
+
+
+def both(text):
+    """A text field of a behaviour in English and Japanese."""
+    return {"en": text, "ja": JAPANESE_UI[text]}
+
 
 def label3d(text, size=0.3, col=BLACK, align=1, font=None, ja=None):
     """A 3D label; `ja` (or the JAPANESE table) gives the text a Japanese system shows."""
@@ -244,6 +268,8 @@ def image(picture=None, col=WHITE, raycast=True, enabled=None):
 
 def text(value, size=48, col=BLACK, align=4, font=None, style=None):
     c = {"type": "Text", "text": value, "size": size, "color": col, "alignment": align}
+    if value in JAPANESE_UI:
+        c["ja"] = {"text": JAPANESE_UI[value]}
     if font:
         c["font"] = font
     if style is not None:

@@ -113,12 +113,12 @@ def title_canvas():
             "NGCanvas/NGPanel/NewGameNoButton/NewGameNoButtonLabel",
             "HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel"],
         JapaneseFont=JAPANESE_FONT, HtPPageLabel="HtPCanvas/HowToPlayPageButton/HowToPlayPageButtonLabel",
-        HtPNextText="Next", HtPCloseText="Close")
+        HtPNextText=both("Next"), HtPCloseText=both("Close"))
     # With no saved progress Continue shows dimmed with a note, and New Game does not warn.
     cont = TB + "/ContinueButton"
     progress = behaviour("TitleProgress", continueImage=cont, continueLabel=label_path("ContinueButton"),
                          nothingToContinue=cont + "/NothingToContinue", newGameMessage="NGCanvas/NGPanel/NGMessage",
-                         messageWithProgress=NEW_GAME_WARNING, messageWithoutProgress=NEW_GAME_PLAIN)
+                         messageWithProgress=both(NEW_GAME_WARNING), messageWithoutProgress=both(NEW_GAME_PLAIN))
     return obj(TB, comps=[canvas_comp(0), title, progress], children=[
         # Half see-through: the car and the room behind it show (the backdrop, see models.py).
         ui("Background", stretch=True, comps=[image(None, color(0.04, 0.05, 0.08, 0.55), False)]),

@@ -1,0 +1,98 @@
+#include "app/frontend/FlatPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frontend/GlyphAtlas.h"
+#include "app/frontend/Shaders.h"
+#include "platform/TextMesh.h"
+
+namespace ff {
+namespace {
+constexpr int kMaxGlyphPixels = 160;
+}
+
+FlatPainter::~FlatPainter() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void FlatPainter::create(GLuint whiteTexture) {
+  white_ = whiteTexture;
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  constexpr GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+void FlatPainter::begin(Vec2 screen) {
+  screen_ = screen;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void FlatPainter::flush() {
+  if (batch_.empty()) return;
+  const FlatProgram* program = shaders_.flat(mode_);
+  if (program == nullptr) {
+    batch_.clear();
+    return;
+  }
+  glUseProgram(program->id);
+  glUniform2f(program->screen, screen_.x, screen_.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  batch_.clear();
+}
+
+void FlatPainter::quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                       Color c, int mode, GLuint texture) {
+  if (mode != mode_ || texture != texture_) {
+    flush();
+    mode_ = mode;
+    texture_ = texture;
+  }
+  const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a},
+      d{x1, y1, u1, v1, c.r, c.g, c.b, c.a}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
+  batch_.insert(batch_.end(), {a, b, d, a, d, e});
+}
+
+void FlatPainter::text(std::string_view utf8, const Rect& r, float pixelSize, FontFace face, Color color,
+                       TextAnchor anchor) {
+  if (pixelSize < 1.0f) return;
+  const int px = std::clamp(static_cast<int>(std::lround(pixelSize * pixelScale_)), 4, kMaxGlyphPixels);
+  TextFont font;
+  font.pixelSize = pixelSize;
+  font.scale = pixelSize / static_cast<float>(px);  // atlas pixels to screen pixels
+  // The texts of the user interface come back every frame: decoded once and kept.
+  auto it = decoded_.find(utf8);
+  if (it == decoded_.end()) {
+    if (decoded_.size() > 4096) decoded_.clear();  // texts that keep changing: start again
+    it = decoded_.emplace(std::string(utf8), decodeUtf8(utf8)).first;
+  }
+  const std::u32string& codes = it->second;
+  face = fonts_.faceForText(face, codes);
+  font.lineHeight = fonts_.lineHeight(face, px);
+  font.ascender = fonts_.ascender(face, px);
+  GlyphAtlas::Measure measure(atlas_, face, px);
+  for (const PlacedGlyph& g : layout_.place(codes, r, anchor, font, measure)) {
+    const AtlasGlyph& a = atlas_.glyph(face, g.character, px);
+    quad(g.x0, g.y0, g.x1, g.y1, a.u0, a.v1, a.u1, a.v0, color, kGlyph, atlas_.texture());
+  }
+}
+
+}  // namespace ff

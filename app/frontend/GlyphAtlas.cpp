@@ -1,0 +1,52 @@
+#include "app/frontend/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace ff {
+
+GlyphAtlas::~GlyphAtlas() {
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void GlyphAtlas::create() {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+const AtlasGlyph& GlyphAtlas::glyph(FontFace face, char32_t c, int pixels) {
+  const Key key{face, c, pixels};
+  if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  const GlyphBitmap bitmap = fonts_.glyph(face, c, pixels);
+  AtlasGlyph g;
+  g.metrics = {bitmap.advance, bitmap.left, bitmap.top, bitmap.width, bitmap.height};
+  if (bitmap.width > 0 && bitmap.height > 0) {
+    if (shelfX_ + bitmap.width + 1 > kSize) {
+      shelfX_ = 0;
+      shelfY_ += shelfHeight_ + 1;
+      shelfHeight_ = 0;
+    }
+    if (shelfY_ + bitmap.height + 1 > kSize) {
+      if (beforeReset) beforeReset();
+      glyphs_.clear();
+      shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    g.u0 = static_cast<float>(shelfX_) / kSize;
+    g.v0 = static_cast<float>(shelfY_) / kSize;
+    g.u1 = static_cast<float>(shelfX_ + bitmap.width) / kSize;
+    g.v1 = static_cast<float>(shelfY_ + bitmap.height) / kSize;
+    shelfX_ += bitmap.width + 1;
+    shelfHeight_ = std::max(shelfHeight_, bitmap.height);
+  }
+  return glyphs_.emplace(key, g).first->second;
+}
+
+}  // namespace ff

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "app/frontend/Fonts.h"
+#include "app/frontend/TextLayout.h"
+
+namespace ff {
+
+// A glyph in the atlas: its metrics and where its coverage sits in the texture (v0 the top row).
+struct AtlasGlyph {
+  GlyphMetrics metrics;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+// One texture of glyph coverage for all the text of the game, filled shelf by shelf as characters are
+// first drawn. When it is full it starts again: `beforeReset` is called first, so that whatever was
+// queued with the old glyphs is drawn while they still stand.
+class GlyphAtlas {
+ public:
+  static constexpr int kSize = 2048;
+
+  explicit GlyphAtlas(Fonts& fonts) : fonts_(fonts) {}
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  void create();  // needs a current GL context
+  GLuint texture() const { return texture_; }
+  const AtlasGlyph& glyph(FontFace face, char32_t character, int pixels);
+  std::function<void()> beforeReset;
+
+  // The sizes of one face at one pixel size, for the text layout.
+  class Measure : public GlyphMeasure {
+   public:
+    Measure(GlyphAtlas& atlas, FontFace face, int pixels) : atlas_(atlas), face_(face), pixels_(pixels) {}
+    GlyphMetrics metrics(char32_t c) override { return atlas_.glyph(face_, c, pixels_).metrics; }
+
+   private:
+    GlyphAtlas& atlas_;
+    FontFace face_;
+    int pixels_;
+  };
+
+ private:
+  struct Key {
+    FontFace face;
+    char32_t character;
+    int pixels;
+    bool operator<(const Key& o) const {
+      return std::tie(face, character, pixels) < std::tie(o.face, o.character, o.pixels);
+    }
+  };
+  Fonts& fonts_;
+  GLuint texture_ = 0;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  std::map<Key, AtlasGlyph> glyphs_;
+};
+
+}  // namespace ff

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frontend/ModelLibrary.h"
+#include "platform/Math.h"
+
+namespace ff {
+
+struct Mesh;
+
+// A shape on the GPU: one vertex buffer, an index buffer per material slot.
+struct GpuMesh {
+  std::shared_ptr<const Mesh> keepAlive;
+  GLuint vao = 0, vbo = 0;
+  std::vector<std::pair<GLuint, GLsizei>> parts;  // index buffer, index count
+  Vec3 boundsMin{0.0f}, boundsMax{0.0f};          // in the mesh's own space
+};
+
+// A baked node on the GPU: one vertex array per part, with the part's textures.
+struct GpuModelPart {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  GLsizei count = 0;
+  GLuint texture = 0;  // base colour; the white texture when the material has none
+  Color color{1.0f};
+  bool tinted = false;
+};
+struct GpuModelNode {
+  std::vector<GpuModelPart> parts;
+  GLuint atlas = 0;                       // the lightmap or the occlusion atlas; white when the file has none
+  int lighting = 0;                       // 0: simple light and occlusion, 1: lightmap, 2: a lamp's glow
+  Vec3 boundsMin{0.0f}, boundsMax{0.0f};  // in the node's own space
+  const ModelNode* source = nullptr;      // its geometry, kept by the library
+  // Baked as part of the room (lightmapped, or a lamp's glow): the game never moves it, so it can be
+  // drawn merged with the rest of the room; its tinted parts still take the game's colours.
+  bool fixed = false;
+  bool hasTinted = false;
+};
+
+// The shapes and baked models the scenes draw, uploaded on first use and kept.
+class GpuMeshes {
+ public:
+  // `modelDirectory`: where the baked models that scenes name live (content/models).
+  explicit GpuMeshes(std::string modelDirectory) : models_(std::move(modelDirectory)) {}
+  ~GpuMeshes();
+  GpuMeshes(const GpuMeshes&) = delete;
+  GpuMeshes& operator=(const GpuMeshes&) = delete;
+
+  void setWhiteTexture(GLuint white) { white_ = white; }
+  GpuMesh& mesh(const std::shared_ptr<const Mesh>& mesh);
+  // Frames are counted so that a model file first named in a frame is left out of that frame
+  // (`pending`: the first title frame shows without waiting for the models) and read on a thread from
+  // the start of the next one, which waits for it and draws it. A run of one frame reads nothing.
+  void beginFrame() {
+    ++frame_;
+    models_.startReading();
+  }
+  bool pending(const std::string& fileName);
+  // The node as drawn, made on first use; null when its file or node is missing (said once).
+  const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName);
+
+ private:
+  struct GpuModelFile {
+    std::vector<GLuint> images;  // by image index, uploaded on first use (0: not yet)
+    GLuint lightmap = 0, occlusion = 0;
+  };
+  static GLuint uploadImage(const ModelImage& image);
+
+  ModelLibrary models_;
+  GLuint white_ = 0;
+  int frame_ = 0;
+  std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
+  std::map<const Mesh*, GpuMesh> meshes_;
+  std::map<std::string, GpuModelFile, std::less<>> files_;
+  // By file, then node; nullopt: failed.
+  std::map<std::string, std::map<std::string, std::optional<GpuModelNode>, std::less<>>, std::less<>> nodes_;
+};
+
+}  // namespace ff
