@@ -122,6 +122,13 @@ std::optional<Vec2> EventSystem::tapPointFor(const GameObject& object) const {
   return point;
 }
 
+GameObject* EventSystem::pressedButton() const {
+  if (!alive(pressedButton_) || !world_.input().pointerHeld()) return nullptr;
+  const auto* rect = pressedButton_->getComponent<RectTransform>();
+  return rect == nullptr || rect->screenRect().contains(world_.input().pointerPosition()) ? pressedButton_
+                                                                                          : nullptr;
+}
+
 void EventSystem::process() {
   releaseIsWorldTap_ = false;
   releaseBoundObject_ = nullptr;

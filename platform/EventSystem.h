@@ -40,6 +40,9 @@ class EventSystem {
     return bound == nullptr || bound == hit;
   }
 
+  // The button the primary pointer went down on, while it is held there (drawn pressed), or nullptr.
+  GameObject* pressedButton() const;
+
   // The topmost user-interface element under the point that takes presses, or nullptr.
   GameObject* uiTargetAt(Vec2 pixel) const;
   // The topmost active camera whose viewport holds the point, or nullptr.

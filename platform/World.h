@@ -98,6 +98,7 @@ class World {
   // ---- services ---------------------------------------------------------------------------------
   Input& input() { return input_; }
   EventSystem& eventSystem() { return eventSystem_; }
+  const EventSystem& eventSystem() const { return eventSystem_; }
   Physics& physics() { return physics_; }
   TweenManager& tweens() { return tweens_; }
   Device& device() { return device_; }

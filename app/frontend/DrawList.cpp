@@ -20,8 +20,13 @@ float groupAlphaAbove(const GameObject* object) {
   return alpha;
 }
 
-void collectUi(const GameObject& object, float parentAlpha, float scale, bool isCanvasRoot,
-               std::vector<UiItem>& out) {
+struct ButtonState {
+  bool disabled = false;
+  bool pressed = false;
+};
+
+void collectUi(const GameObject& object, float parentAlpha, float scale, bool isCanvasRoot, ButtonState state,
+               const GameObject* pressed, std::vector<UiItem>& out) {
   if (!object.activeInHierarchy()) return;
   // A nested canvas draws in its own turn, by its own sort order.
   if (!isCanvasRoot && object.getComponent<Canvas>() != nullptr) return;
@@ -31,7 +36,10 @@ void collectUi(const GameObject& object, float parentAlpha, float scale, bool is
   if (alpha <= 0.0f) return;  // nothing below a fully transparent group shows
   if (const auto* rect = object.getComponent<RectTransform>()) {
     const Rect r = rect->screenRect();
-    const auto* button = object.getComponent<Button>();
+    // A button switched off (the turn and back buttons while the item close-up is open) is as
+    // unavailable as one that is not interactable.
+    if (const auto* button = object.getComponent<Button>())
+      state = {!button->enabled() || !button->isInteractable(), button->enabled() && &object == pressed};
     if (const auto* image = object.getComponent<Image>(); image && image->enabled()) {
       UiItem item;
       item.kind = UiItem::Kind::Image;
@@ -41,7 +49,8 @@ void collectUi(const GameObject& object, float parentAlpha, float scale, bool is
       item.color = image->color;
       item.color.a *= alpha;
       item.scale = scale;
-      item.disabledButton = button != nullptr && button->enabled() && !button->isInteractable();
+      item.disabledButton = state.disabled;
+      item.pressedButton = state.pressed;
       if (item.color.a > 0.0f) out.push_back(item);
     }
     if (const auto* text = object.getComponent<Text>(); text && text->enabled() && !text->text.empty()) {
@@ -53,10 +62,13 @@ void collectUi(const GameObject& object, float parentAlpha, float scale, bool is
       item.color = text->color;
       item.color.a *= alpha;
       item.scale = scale;
+      item.disabledButton = state.disabled;
+      item.pressedButton = state.pressed;
       if (item.color.a > 0.0f) out.push_back(item);
     }
   }
-  for (const GameObject* child : object.children()) collectUi(*child, alpha, scale, false, out);
+  for (const GameObject* child : object.children())
+    collectUi(*child, alpha, scale, false, state, pressed, out);
 }
 
 // A stable sort that needs no buffer (std::stable_sort may allocate one): the lists are short.
@@ -126,7 +138,8 @@ void buildDrawList(const World& world, DrawList& list, std::string_view leftOut)
   insertionSort(canvases, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (const Canvas* canvas : canvases) {
     const GameObject& root = canvas->gameObject();
-    collectUi(root, groupAlphaAbove(root.parent()), canvas->scaleFactor(), true, list.ui);
+    collectUi(root, groupAlphaAbove(root.parent()), canvas->scaleFactor(), true, {},
+              world.eventSystem().pressedButton(), list.ui);
   }
 }
 

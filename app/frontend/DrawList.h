@@ -34,10 +34,13 @@ struct UiItem {
   const GameObject* object = nullptr;
   const Image* image = nullptr;
   const Text* text = nullptr;
-  Rect rect;                    // screen pixels, origin bottom-left
-  Color color{1.0f};            // the element's colour times the alpha of its groups
-  float scale = 1.0f;           // the canvas scale factor: canvas units to pixels
-  bool disabledButton = false;  // an image of a button that is not interactable
+  Rect rect;           // screen pixels, origin bottom-left
+  Color color{1.0f};   // the element's colour times the alpha of its groups
+  float scale = 1.0f;  // the canvas scale factor: canvas units to pixels
+  // The state of the button the element belongs to (its own, or the nearest button above it: a label or
+  // an icon on a button shows its state too).
+  bool disabledButton = false;  // not interactable
+  bool pressedButton = false;   // held down under the pointer
 };
 
 // Everything one frame shows, in drawing order: the active cameras by depth (equal depths in the

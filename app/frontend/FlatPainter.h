@@ -22,8 +22,9 @@ class Shaders;
 // out in a rectangle with the glyph atlas.
 class FlatPainter {
  public:
-  // Modes of the 2D shader.
-  static constexpr int kColour = 0, kPicture = 1, kGlyph = 2, kRing = 3;
+  // Modes of the 2D shader; kGreyPicture: colour times the picture in grey (a button that cannot be
+  // pressed).
+  static constexpr int kColour = 0, kPicture = 1, kGlyph = 2, kRing = 3, kGreyPicture = 4;
 
   FlatPainter(Fonts& fonts, GlyphAtlas& atlas, Shaders& shaders)
       : fonts_(fonts), atlas_(atlas), shaders_(shaders) {}

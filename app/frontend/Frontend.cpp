@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "app/frontend/AdScreen.h"
@@ -95,6 +96,9 @@ class GameWindow {
     const std::string content =
         options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
     if (auto error = pictures_->loadFile(content + "/pictures.json")) reportProblem(*error);
+    // The user interface's faces, frames and icons (tools/ui/draw.py), where the content folder has them.
+    if (const std::string ui = content + "/ui/pictures.json"; std::filesystem::exists(ui))
+      if (auto error = pictures_->loadFile(ui)) reportProblem(*error);
 
     WorldServices services;
     services.audioBackend = std::move(sound);

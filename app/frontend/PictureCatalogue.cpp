@@ -22,7 +22,7 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (!value.is_object()) return "expected an object";
   for (const auto& [field, _] : value.items()) {
     if (field != "caption" && field != "camera" && field != "background" && field != "bars" &&
-        field != "shape" && field != "image")
+        field != "shape" && field != "image" && field != "file" && field != "border" && field != "rect")
       return "unknown field \"" + field + "\"";
   }
   if (const auto it = value.find("shape"); it != value.end()) {
@@ -38,9 +38,32 @@ std::string readEntry(const json& value, PictureEntry& entry) {
       return "caption needs an \"en\" and a \"ja\" text";
     entry.captionEn = (*it)["en"].get<std::string>();
     entry.captionJa = (*it)["ja"].get<std::string>();
-  } else if (entry.shape == PictureEntry::Shape::Card) {
-    return "a card needs a caption";
   }
+  if (const auto it = value.find("file"); it != value.end()) {
+    if (!it->is_string() || it->get<std::string>().empty())
+      return "file must be a path inside the catalogue's folder";
+    entry.file = it->get<std::string>();
+    if (entry.file.front() == '/' || entry.file.find("..") != std::string::npos)
+      return "file must be a path inside the catalogue's folder";
+  }
+  if (const auto it = value.find("border"); it != value.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 1024)
+      return "border must be a whole number of pixels, 0 to 1024";
+    if (entry.file.empty()) return "border needs a file";
+    entry.border = it->get<int>();
+  }
+  if (const auto it = value.find("rect"); it != value.end()) {
+    if (entry.file.empty()) return "rect needs a file";
+    if (!it->is_array() || it->size() != 4) return "rect must be [x, y, width, height] in pixels";
+    for (std::size_t i = 0; i < 4; ++i) {
+      const json& v = (*it)[i];
+      if (!v.is_number_integer() || v.get<int>() < 0 || (i >= 2 && v.get<int>() == 0))
+        return "rect must be [x, y, width, height] in pixels";
+      entry.rect[i] = v.get<int>();
+    }
+  }
+  if (entry.captionEn.empty() && entry.file.empty() && entry.shape == PictureEntry::Shape::Card)
+    return "a card needs a caption";
   if (const auto it = value.find("camera"); it != value.end()) {
     if (!it->is_string()) return "camera must be the name of a camera object";
     entry.camera = it->get<std::string>();
@@ -48,6 +71,8 @@ std::string readEntry(const json& value, PictureEntry& entry) {
   if (const auto it = value.find("image"); it != value.end()) {
     if (!it->is_string() || it->get<std::string>().empty()) return "image must be the name of a picture file";
     entry.image = it->get<std::string>();
+    if (!entry.file.empty())
+      return "image (a page with its caption) and file (an interface picture) exclude each other";
   }
   if (const auto it = value.find("background"); it != value.end()) {
     if (!it->is_array() || (it->size() != 3 && it->size() != 4))
@@ -67,7 +92,8 @@ std::string readEntry(const json& value, PictureEntry& entry) {
 
 }  // namespace
 
-std::optional<std::string> PictureCatalogue::load(std::string_view text, std::string_view fileName) {
+std::optional<std::string> PictureCatalogue::load(std::string_view text, std::string_view fileName,
+                                                  std::string_view baseDirectory) {
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) return problem(fileName, "", "not valid JSON");
   if (!root.is_object() || !root.contains("pictures") || !root["pictures"].is_object())
@@ -77,9 +103,15 @@ std::optional<std::string> PictureCatalogue::load(std::string_view text, std::st
     PictureEntry entry;
     if (const std::string error = readEntry(value, entry); !error.empty())
       return problem(fileName, name, error);
+    if (entries_.contains(name)) return problem(fileName, name, "already given by another catalogue file");
+    if (!baseDirectory.empty()) {
+      if (!entry.file.empty()) entry.file = std::string(baseDirectory) + "/" + entry.file;
+      if (!entry.image.empty() && entry.image.front() != '/')
+        entry.image = std::string(baseDirectory) + "/" + entry.image;
+    }
     entries.emplace(name, std::move(entry));
   }
-  entries_ = std::move(entries);
+  entries_.merge(entries);
   return std::nullopt;
 }
 
@@ -88,13 +120,9 @@ std::optional<std::string> PictureCatalogue::loadFile(const std::string& path) {
   const ReadResult file = systemFileSystem().read(path);
   if (file.status == ReadStatus::Missing) return path + ": cannot be read";
   if (file.status != ReadStatus::Ok) return file.message;
-  if (auto error = load(file.text, path)) return error;
-  // Image files sit beside the catalogue.
   const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  for (auto& [name, entry] : entries_)
-    if (!entry.image.empty() && entry.image.front() != '/') entry.image = folder + entry.image;
-  return std::nullopt;
+  return load(file.text, path,
+              slash == std::string::npos ? std::string_view(".") : std::string_view(path).substr(0, slash));
 }
 
 const PictureEntry* PictureCatalogue::find(std::string_view name) const {

@@ -14,10 +14,11 @@ PictureRenderer::~PictureRenderer() {
   for (const auto& [name, texture] : textures_)
     if (texture) glDeleteTextures(1, &texture);
   for (const auto& [path, texture] : imageTextures_)
-    if (texture) glDeleteTextures(1, &texture);
+    if (texture.id) glDeleteTextures(1, &texture.id);
 }
 
-void PictureRenderer::draw(const std::string& name, const Rect& r, Color tint, bool live) {
+void PictureRenderer::draw(const std::string& name, const Rect& r, Color tint, bool live,
+                           PictureStyle style) {
   const PictureEntry* entry = catalogue_.find(name);
   if (entry == nullptr) {
     // Not in the catalogue: a plain card naming it, so a missing entry is plain to see.
@@ -32,10 +33,18 @@ void PictureRenderer::draw(const std::string& name, const Rect& r, Color tint, b
     return;
   }
   if (!entry->image.empty()) {
-    if (const GLuint texture = imageTexture(entry->image)) {
+    if (const GLuint texture = imageTexture(entry->image).id) {
       imagePage(*entry, texture, r, tint);
       return;
     }
+  }
+  if (!entry->file.empty()) {
+    if (const ImageTexture& texture = imageTexture(entry->file); texture.id) {
+      filePicture(*entry, texture, r, tint, style);
+    } else {
+      painter_.fill(r, Color{0.8f, 0.8f, 0.8f, 1.0f} * tint);
+    }
+    return;
   }
   painter_.fill(r, entry->background * tint);
   const float frame = std::max(1.0f, std::min(r.width, r.height) * 0.015f);
@@ -76,11 +85,42 @@ void PictureRenderer::imagePage(const PictureEntry& entry, GLuint texture, const
                 Color{1.0f, 1.0f, 1.0f, tint.a}, TextAnchor::MiddleCenter);
 }
 
-GLuint PictureRenderer::imageTexture(const std::string& path) {
+void PictureRenderer::filePicture(const PictureEntry& entry, const ImageTexture& t, const Rect& r, Color tint,
+                                  PictureStyle style) {
+  const int mode = style.greyed ? FlatPainter::kGreyPicture : FlatPainter::kPicture;
+  // The picture's part of its file, in texture coordinates (image rows go top first).
+  const bool part = entry.rect[2] > 0;
+  const float px0 = part ? static_cast<float>(entry.rect[0]) : 0.0f;
+  const float py0 = part ? static_cast<float>(entry.rect[1]) : 0.0f;
+  const float pw = part ? static_cast<float>(entry.rect[2]) : t.width;
+  const float ph = part ? static_cast<float>(entry.rect[3]) : t.height;
+  const float u0 = px0 / t.width, u1 = (px0 + pw) / t.width;
+  const float vTop = py0 / t.height, vBottom = (py0 + ph) / t.height;
+  if (entry.border <= 0) {
+    painter_.quad(r.x, r.y, r.x + r.width, r.y + r.height, u0, vBottom, u1, vTop, tint, mode, t.id);
+    return;
+  }
+  const float b = static_cast<float>(entry.border);
+  const float edge = std::min({b * style.uiScale, r.width * 0.5f, r.height * 0.5f});
+  const float xs[4] = {r.x, r.x + edge, r.x + r.width - edge, r.x + r.width};
+  const float ys[4] = {r.y, r.y + edge, r.y + r.height - edge, r.y + r.height};
+  const float us[4] = {u0, u0 + b / t.width, u1 - b / t.width, u1};
+  const float vs[4] = {vBottom, vBottom - b / t.height, vTop + b / t.height, vTop};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+        painter_.quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], tint, mode,
+                      t.id);
+}
+
+const PictureRenderer::ImageTexture& PictureRenderer::imageTexture(const std::string& path) {
   if (const auto it = imageTextures_.find(path); it != imageTextures_.end()) return it->second;
-  GLuint texture = 0;
+  ImageTexture image;
+  GLuint& texture = image.id;
   int w = 0, h = 0, channels = 0;
   if (stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
+    image.width = static_cast<float>(w);
+    image.height = static_cast<float>(h);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
@@ -92,8 +132,7 @@ GLuint PictureRenderer::imageTexture(const std::string& path) {
   } else {
     std::cerr << "fivefloors: picture file " << path << " cannot be read; its card is shown instead\n";
   }
-  imageTextures_.emplace(path, texture);
-  return texture;
+  return imageTextures_.emplace(path, image).first->second;
 }
 
 GLuint PictureRenderer::texture(const std::string& name, GLuint target) {

@@ -622,12 +622,18 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.flat.begin(screen);
   for (const UiItem& item : list.ui) {
     Color c = item.color;
-    if (item.disabledButton) c = Color{c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a * 0.6f};
+    // Unavailable: grey and faded; pressed: darker, as if pushed in.
+    if (item.disabledButton) {
+      const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      c = Color{grey * 0.7f, grey * 0.7f, grey * 0.7f, c.a * 0.55f};
+    } else if (item.pressedButton) {
+      c = Color{c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+    }
     if (item.kind == UiItem::Kind::Image) {
       if (item.image->picture.empty()) {
         r.flat.fill(item.rect, c);
       } else {
-        r.pictures.draw(item.image->picture, item.rect, c, true);
+        r.pictures.draw(item.image->picture, item.rect, c, true, {item.scale, item.disabledButton});
       }
     } else {
       const Text& t = *item.text;

@@ -109,7 +109,8 @@ void main() {
   vColor = aColor;
 })";
 
-// MODE 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad.
+// MODE 0: colour; 1: colour times picture; 2: glyph coverage; 3: a ring inscribed in the quad; 4: colour
+// times the picture in grey (a button that cannot be pressed).
 constexpr std::string_view kFlatFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -121,6 +122,9 @@ void main() {
   fragColor = vColor * texture(uTex, vUv);
 #elif MODE == 2
   fragColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+#elif MODE == 4
+  vec4 t = texture(uTex, vUv);
+  fragColor = vColor * vec4(vec3(dot(t.rgb, vec3(0.3, 0.59, 0.11))), t.a);
 #elif MODE == 3
   float d = length(vUv * 2.0 - 1.0);
   float w = fwidth(d) * 1.5;
@@ -277,7 +281,8 @@ GLuint Shaders::flatVertex() {
 }
 
 const FlatProgram* Shaders::flat(int mode) {
-  std::optional<FlatProgram>& slot = flat_[static_cast<std::size_t>(std::clamp(mode, 0, 3))];
+  std::optional<FlatProgram>& slot =
+      flat_[static_cast<std::size_t>(std::clamp(mode, 0, static_cast<int>(flat_.size()) - 1))];
   if (!slot) {
     FlatProgram p;
     p.id = build(desktop_, flatVertex(), withMode("MODE", mode, kFlatFragment), "2D", error_);

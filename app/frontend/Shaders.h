@@ -41,7 +41,7 @@ class Shaders {
   const MeshProgram* mesh(int mode);
   // `lighting`: 0 simple light and baked occlusion, 1 lightmap, 2 a lamp's glow.
   const LitProgram* lit(int lighting);
-  // `mode`: one of FlatPainter's (colour, picture, glyph, ring).
+  // `mode`: one of FlatPainter's (colour, picture, glyph, ring, grey picture).
   const FlatProgram* flat(int mode);
   // The first build's error, if any.
   const std::optional<std::string>& error() const { return error_; }
@@ -53,7 +53,7 @@ class Shaders {
   GLuint vertex3d_ = 0, flatVertex_ = 0;
   std::array<std::optional<MeshProgram>, 3> mesh_;
   std::array<std::optional<LitProgram>, 3> lit_;
-  std::array<std::optional<FlatProgram>, 4> flat_;
+  std::array<std::optional<FlatProgram>, 5> flat_;  // by FlatPainter mode
   std::optional<std::string> error_;
 };
 

@@ -50,6 +50,12 @@ const json& catalogue() {
   return value;
 }
 
+// The user interface's pictures (tools/ui/draw.py), named from their own folder.
+const json& interfaceCatalogue() {
+  static const json value = readJson(contentDir() / "ui" / "pictures.json")["pictures"];
+  return value;
+}
+
 const json& manifest() {
   static const json value = readJson(contentDir() / "pictures" / "pages.json");
   return value;
@@ -76,7 +82,12 @@ TEST(PicturePages, EveryPictureTheScenesNameExistsWithItsFile) {
   ASSERT_GT(names.size(), 190u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(catalogue().contains(name)) << "no picture " << name << " in content/pictures.json";
+    if (interfaceCatalogue().contains(name)) {
+      EXPECT_TRUE(fs::exists(contentDir() / "ui" / interfaceCatalogue()[name]["file"].get<std::string>()));
+      continue;
+    }
+    ASSERT_TRUE(catalogue().contains(name))
+        << "no picture " << name << " in content/pictures.json or content/ui/pictures.json";
     const json& entry = catalogue()[name];
     if (name.front() == 'W' || name.rfind("htp", 0) == 0) {
       ASSERT_TRUE(entry.contains("image")) << name << " is a card, not a picture of the game";

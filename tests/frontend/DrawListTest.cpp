@@ -111,6 +111,48 @@ TEST(DrawList, CanvasesBySortOrderElementsInTreeOrderWithGroupAlpha) {
   EXPECT_TRUE(faded.ui[2].disabledButton);
 }
 
+const UiItem& itemOf(const DrawList& list, const std::string& name) {
+  for (const UiItem& item : list.ui)
+    if (item.object->name() == name) return item;
+  throw std::runtime_error("no item " + name);
+}
+
+TEST(DrawList, AButtonHeldUnderThePointerDrawsPressedWithItsLabelAndAGreyedOneGreysItsLabel) {
+  test::TestWorld w;
+  w->device().setScreenSize(540, 960);
+  w.loadText(kCanvases);
+  w->find("Fade")->setActive(false);  // its panel would take every press
+  const Vec2 ok = w->find("Ok")->getComponent<RectTransform>()->screenRect().center();
+  EXPECT_FALSE(itemOf(buildDrawList(*w), "Ok").pressedButton);
+  // The label of the greyed-out button is greyed out with it.
+  EXPECT_TRUE(itemOf(buildDrawList(*w), "BackLabel").disabledButton);
+
+  w->input().queuePointerDown(ok);
+  w.frames(1);
+  EXPECT_TRUE(itemOf(buildDrawList(*w), "Ok").pressedButton);
+  EXPECT_FALSE(itemOf(buildDrawList(*w), "Back").pressedButton);
+  // Slid off the button, it springs back (a release there does not click it); back on, pressed again.
+  w->input().queuePointerMove(ok + Vec2{200.0f, 300.0f});
+  w.frames(1);
+  EXPECT_FALSE(itemOf(buildDrawList(*w), "Ok").pressedButton);
+  w->input().queuePointerMove(ok);
+  w.frames(1);
+  EXPECT_TRUE(itemOf(buildDrawList(*w), "Ok").pressedButton);
+  w->input().queuePointerUp(ok);
+  w.frames(1);
+  EXPECT_FALSE(itemOf(buildDrawList(*w), "Ok").pressedButton);
+
+  // A button whose component is switched off no longer reacts: it shows unavailable too.
+  w->find("Ok")->getComponent<Button>()->setEnabled(false);
+  EXPECT_TRUE(itemOf(buildDrawList(*w), "Ok").disabledButton);
+
+  // A press on the greyed-out button never shows it pressed.
+  const Vec2 back = w->find("Back")->getComponent<RectTransform>()->screenRect().center();
+  w->input().queuePointerDown(back);
+  w.frames(1);
+  EXPECT_FALSE(itemOf(buildDrawList(*w), "Back").pressedButton);
+}
+
 TEST(DrawList, LabelsDrawTheirRewrittenQuadsAndNeverClearTheChangeFlag) {
   test::TestWorld w;
   GameObject& o = w->createObject("Bent");

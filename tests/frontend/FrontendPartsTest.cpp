@@ -205,7 +205,7 @@ TEST(PromptLayout, TheAnswerQuestionWrapsToTheLabelsWidthWithoutAHardBreak) {
   ASSERT_EQ(shot->width, 540);
 
   // The question's label at 540 x 960 (840 x 300 reference pixels under the prompt's top edge), rows
-  // from the top; its ink is the dark text on the light panel.
+  // from the top; its ink is the cream text on the dark panel.
   const int left = 60, right = 480, top = 325, bottom = 475;
   struct Line {
     int first, last, minX = 1 << 20, maxX = -1;
@@ -215,7 +215,7 @@ TEST(PromptLayout, TheAnswerQuestionWrapsToTheLabelsWidthWithoutAHardBreak) {
     int minX = 1 << 20, maxX = -1;
     for (int x = left; x < right; ++x) {
       const auto c = shot->at(x, y);
-      if (c[0] < 110 && c[1] < 110 && c[2] < 110) minX = std::min(minX, x), maxX = std::max(maxX, x);
+      if (c[0] > 170 && c[1] > 170 && c[2] > 160) minX = std::min(minX, x), maxX = std::max(maxX, x);
     }
     if (maxX < 0) continue;
     if (lines.empty() || y > lines.back().last + 2) lines.push_back({y, y});

@@ -13,6 +13,7 @@ namespace {
 TEST(PictureCatalogue, TheGameCatalogueHoldsEveryPictureTheGameNames) {
   PictureCatalogue catalogue;
   ASSERT_EQ(catalogue.loadFile(Game::defaultContentDirectory() + "/pictures.json"), std::nullopt);
+  ASSERT_EQ(catalogue.loadFile(Game::defaultContentDirectory() + "/ui/pictures.json"), std::nullopt);
   std::vector<std::string> names;
   for (const auto& run : hintRuns())
     for (std::string_view page : run.pages) names.emplace_back(page);
@@ -38,10 +39,17 @@ TEST(PictureCatalogue, ReadsEveryField) {
   ASSERT_EQ(catalogue.load(R"({"pictures": {
       "WSoilA1": {"caption": {"en": "Dig", "ja": "掘る"}, "camera": "SoilCamera", "background": [1, 0, 0]},
       "vol0": {"caption": {"en": "Off", "ja": "消音"}, "bars": 0},
-      "Circle": {"shape": "ring"}}})",
-                           "pictures.json"),
+      "Circle": {"shape": "ring"},
+      "ui-panel": {"file": "atlas.png", "rect": [4, 172, 224, 224], "border": 80}}})",
+                           "pictures.json", "content/ui"),
             std::nullopt);
-  ASSERT_EQ(catalogue.size(), 3u);
+  ASSERT_EQ(catalogue.size(), 4u);
+  // A file is named from the catalogue's folder; a picture from a file needs no caption.
+  EXPECT_EQ(catalogue.find("ui-panel")->file, "content/ui/atlas.png");
+  EXPECT_EQ(catalogue.find("ui-panel")->border, 80);
+  EXPECT_EQ(catalogue.find("ui-panel")->rect[1], 172);
+  EXPECT_EQ(catalogue.find("ui-panel")->rect[3], 224);
+  EXPECT_TRUE(catalogue.find("WSoilA1")->file.empty());
   const PictureEntry& soil = *catalogue.find("WSoilA1");
   EXPECT_EQ(soil.caption(SystemLanguage::Japanese), "掘る");
   EXPECT_EQ(soil.caption(SystemLanguage::Other), "Dig");
@@ -82,8 +90,22 @@ TEST(PictureCatalogue, ABadEntryIsRefusedWithAMessageNamingTheFileAndTheEntry) {
       {R"("W1": {"caption": {"en": "a", "ja": "b"}, "colour": [1, 2, 3]})",
        "pictures.json: entry \"W1\": unknown field \"colour\""},
       {R"("W1": "a picture")", "pictures.json: entry \"W1\": expected an object"},
+      {R"("W1": {"file": "../../etc/passwd"})", "pictures.json: entry \"W1\": file must be a path inside"},
+      {R"("W1": {"file": "/etc/passwd"})", "pictures.json: entry \"W1\": file must be a path inside"},
+      {R"("W1": {"file": "a.png", "border": -2})", "pictures.json: entry \"W1\": border must be"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "border": 8})",
+       "pictures.json: entry \"W1\": border needs a file"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "rect": [0, 0, 8, 8]})",
+       "pictures.json: entry \"W1\": rect needs a file"},
+      {R"("W1": {"file": "a.png", "rect": [0, 0, 0, 8]})", "pictures.json: entry \"W1\": rect must be"},
+      {R"("W1": {"file": "a.png", "rect": [0, 0, 8]})", "pictures.json: entry \"W1\": rect must be"},
+      // A second catalogue file may not give a name again.
+      {R"("Good": {"file": "a.png"})",
+       "pictures.json: entry \"Good\": already given by another catalogue file"},
       {R"("W1": {"caption": {"en": "a", "ja": "b"}, "image": ""})",
        "pictures.json: entry \"W1\": image must be the name of a picture file"},
+      {R"("W1": {"caption": {"en": "a", "ja": "b"}, "file": "a.png", "image": "p.jpg"})",
+       "pictures.json: entry \"W1\": image (a page with its caption) and file"},
   };
   for (const Case& c : cases) {
     PictureCatalogue catalogue;

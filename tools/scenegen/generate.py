@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import bar_models  # noqa: E402
 import main_scene  # noqa: E402
 import models  # noqa: E402
 import title_scene  # noqa: E402
@@ -33,6 +34,9 @@ def building():
             parts.append(None)
     main = main_scene.objects(parts)
     models.annotate(main, floor_parts.get("MainScene/Floor1.json", {"objects": []})["objects"])
+    # The bar's items are copies of the items in the building, with the models just named.
+    world = main + [o for part in floor_parts.values() for o in part["objects"]]
+    bar_models.dress(models.find(main, "ItemBar"), world)
     return main, floor_parts
 
 

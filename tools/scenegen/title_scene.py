@@ -7,11 +7,9 @@ All the title's buttons call `TitleButton`, which sits on the title canvas. The 
 """
 
 from scene import *
+from style import *
 
 JAPANESE_FONT = "IPAGothic"
-TITLE_BLUE = color(0.12, 0.14, 0.2)
-BUTTON = color(0.95, 0.95, 0.95)
-DIALOG = color(0.97, 0.97, 0.95)
 TB = "Canvas"  # the object carrying TitleButton
 
 # The title's main buttons, top to bottom: name, label, operation of TitleButton.
@@ -31,17 +29,22 @@ def label_path(button, parent=TB):
     return parent + "/" + button + "/" + button + "Label"
 
 
-def raised_label(name, value, size=64):
+def raised_label(name, value, size=BUTTON, col=INK):
     """A button's label filling the button but 12 pixels up from its lower edge: the Latin font sits
     low in its box. On a Japanese system the label takes the Japanese font in normal style and its
     lower-left corner goes back to (0, 0)."""
-    return obj(name, comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)), text(value, size, style=1)])
+    return obj(name, comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)), text(value, size, col, style=1)])
+
+
+# The two ways into the game are the primary (brass) buttons; the rest are quiet.
+PRIMARY = ("NewGameButton", "ContinueButton")
 
 
 def title_button(name, label, op, y, children=()):
-    kids = [raised_label(name + "Label", label)]
+    primary = name in PRIMARY
+    kids = [raised_label(name + "Label", label, col=INK if primary else CREAM)]
     return ui(name, (0.5, 0.5), BUTTON_SIZE, (0, y),
-              comps=[image(None, BUTTON), button_comp(call(TB, "TitleButton." + op))],
+              comps=[image(FACE if primary else FACE_QUIET, WHITE), button_comp(call(TB, "TitleButton." + op))],
               children=kids + list(children))
 
 
@@ -62,14 +65,16 @@ NEW_GAME_PLAIN = "Start a new game?"
 def new_game_dialog():
     """NGCanvas: are you sure? Yes starts afresh, No closes the dialog."""
     return obj("NGCanvas", active=False, comps=[canvas_comp(10)], children=[
-        backdrop("NGBackdrop", color(0, 0, 0, 0.6)),
-        ui("NGPanel", (0.5, 0.5), (900, 640), (0, 0), comps=[image(None, DIALOG)], children=[
-            ui("NGMessage", (0.5, 1), (820, 300), (0, -190),
-               comps=[text(NEW_GAME_WARNING, 52)]),
+        backdrop("NGBackdrop", SCRIM),
+        ui("NGPanel", (0.5, 0.5), (900, 640), (0, 0), comps=[image(PANEL, WHITE)], children=[
+            ui("NGMessage", (0.5, 1), (780, 300), (0, -190),
+               comps=[text(NEW_GAME_WARNING, BODY, CREAM)]),
             ui_button("NewGameYesButton", None, (0.5, 0), (340, 170), (-200, 140),
-                      call(TB, "TitleButton.NewGameYesButton"), children=[raised_label("NewGameYesButtonLabel", "Yes", 60)]),
+                      call(TB, "TitleButton.NewGameYesButton"), picture=FACE, col=WHITE,
+                      children=[raised_label("NewGameYesButtonLabel", "Yes")]),
             ui_button("NewGameNoButton", None, (0.5, 0), (340, 170), (200, 140),
-                      call(TB, "TitleButton.NoButton"), children=[raised_label("NewGameNoButtonLabel", "No", 60)]),
+                      call(TB, "TitleButton.NoButton"), picture=FACE_QUIET, col=WHITE,
+                      children=[raised_label("NewGameNoButtonLabel", "No", col=CREAM)]),
         ]),
     ])
 
@@ -77,10 +82,12 @@ def new_game_dialog():
 def how_to_play():
     """HtPCanvas: the guide's page HtP and the page button that turns to the next page or closes."""
     return obj("HtPCanvas", active=False, comps=[canvas_comp(10)], children=[
-        backdrop("HtPBackdrop", color(0, 0, 0, 0.75)),
+        backdrop("HtPBackdrop", SCRIM),
+        ui("HtPFrame", (0.5, 0.5), (960 + 2 * MARGIN, 1280 + 2 * MARGIN), (0, 120), comps=[image(PANEL, WHITE, False)]),
         ui("HtP", (0.5, 0.5), (960, 1280), (0, 120), comps=[image("htp1en", WHITE, False)]),
         ui_button("HowToPlayPageButton", None, (0.5, 0), (600, 170), (0, 230),
-                  call(TB, "TitleButton.ChangeHtP"), children=[raised_label("HowToPlayPageButtonLabel", "Next", 60)]),
+                  call(TB, "TitleButton.ChangeHtP"), picture=FACE, col=WHITE,
+                  children=[raised_label("HowToPlayPageButtonLabel", "Next")]),
     ])
 
 
@@ -114,9 +121,9 @@ def title_canvas():
                          messageWithProgress=both(NEW_GAME_WARNING), messageWithoutProgress=both(NEW_GAME_PLAIN))
     return obj(TB, comps=[canvas_comp(0), title, progress], children=[
         # Half see-through: the car and the room behind it show (the backdrop, see models.py).
-        ui("Background", stretch=True, comps=[image(None, color(0.12, 0.14, 0.2, 0.6), False)]),
-        ui("Title", (0.5, 0.78), (1000, 240), comps=[text("Five Floors", 140, WHITE, style=1)]),
-        ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", 48, color(0.88, 0.88, 0.9))]),
+        ui("Background", stretch=True, comps=[image(None, color(0.04, 0.05, 0.08, 0.55), False)]),
+        ui("Title", (0.5, 0.78), (1000, 240), comps=[text("Five Floors", TITLE, CREAM, style=1)]),
+        ui("Subtitle", (0.5, 0.7), (1000, 90), comps=[text("an escape from the elevator", BODY, BRASS_HI)]),
     ] + buttons)
 
 
@@ -130,14 +137,16 @@ def surviving_canvas():
         rect(stretch=True),
         behaviour("ObjectSwitch", target="DontDestroyCanvas/QuitCanvas"),
     ], children=[
-        backdrop("QuitBackdrop", color(0, 0, 0, 0.6)),
-        ui("QuitPanel", (0.5, 0.5), (900, 600), (0, 0), comps=[image(None, DIALOG)], children=[
-            ui("QuitMessage", (0.5, 1), (820, 260), (0, -170), comps=[text("Quit the game?", 60)]),
-            ui_button("QuitYesButton", "Yes", (0.5, 0), (340, 170), (-200, 140),
-                      call("DontDestroyCanvas", "Fade.Quit"), label_size=60),
-            ui_button("QuitNoButton", "No", (0.5, 0), (340, 170), (200, 140),
+        backdrop("QuitBackdrop", SCRIM),
+        ui("QuitPanel", (0.5, 0.5), (900, 600), (0, 0), comps=[image(PANEL, WHITE)], children=[
+            ui("QuitMessage", (0.5, 1), (780, 260), (0, -170), comps=[text("Quit the game?", HEADING - 12, CREAM)]),
+            ui_button("QuitYesButton", None, (0.5, 0), (340, 170), (-200, 140),
+                      call("DontDestroyCanvas", "Fade.Quit"), picture=FACE, col=WHITE,
+                      children=[ui("QuitYesButtonLabel", stretch=True, comps=[text("Yes", BUTTON, INK)])]),
+            ui_button("QuitNoButton", None, (0.5, 0), (340, 170), (200, 140),
                       call("DontDestroyCanvas", "SoundOnly.UIClick"),
-                      call("DontDestroyCanvas/QuitCanvas", "ObjectSwitch.Hide"), label_size=60),
+                      call("DontDestroyCanvas/QuitCanvas", "ObjectSwitch.Hide"), picture=FACE_QUIET, col=WHITE,
+                      children=[ui("QuitNoButtonLabel", stretch=True, comps=[text("No", BUTTON, CREAM)])]),
         ]),
     ])
     fade_group = obj("FadePanelGroup", comps=[
@@ -158,7 +167,7 @@ def ads():
             children=[
                 ui("AdLoading", stretch=True, active=False, comps=[image(None, color(0, 0, 0, 0.5))], children=[
                     # Above the title, clear of the buttons' labels.
-                    ui("AdLoadingText", (0.5, 0.885), (800, 120), comps=[text("Loading...", 64, WHITE)]),
+                    ui("AdLoadingText", (0.5, 0.885), (800, 120), comps=[text("Loading...", BUTTON, CREAM)]),
                 ]),
             ]),
         obj("Ads", comps=[behaviour("AdStartupScript"), behaviour("BannerAdScript")]),

@@ -13,13 +13,12 @@ close-up camera draw.
 """
 
 from scene import *
+from style import *
 
 BAR_LAYER = 5
 BAR_ORIGIN = [500.0, 0.0, 0.0]
 BAR_HEIGHT = 220  # pixels at the bottom of the screen
 SLOT_X = [-4.05, -2.05, 0.0, 2.05, 4.05]
-BUTTON = color(0.84, 0.88, 0.94)
-PANEL = color(0.97, 0.97, 0.95)
 GC = "GameCanvas"  # the object carrying the menu's behaviours (volume, home, the two prompts)
 JAPANESE_FONT = "IPAGothic"
 
@@ -41,10 +40,45 @@ def hide(path):
     return call(path, "ObjectSwitch.Hide")
 
 
-def button(name, label, anchor, size, pos, *calls, label_size=56, col=BUTTON, comps=(), **kw):
-    b = ui_button(name, label, anchor, size, pos, *calls, col=col, label_size=label_size, **kw)
-    b["components"] = b["components"] + list(comps)
+def styled(b, picture, label_col):
+    """A button in the style: its face picture, its label's colour."""
+    for c in b["components"]:
+        if c["type"] == "Image":
+            c["picture"] = picture
+            c["color"] = WHITE
+    for kid in b.get("children", []):
+        for c in kid.get("components", []):
+            if c["type"] == "Text":
+                c["color"] = label_col
     return b
+
+
+def button(name, label, anchor, size, pos, *calls, label_size=BUTTON, quiet=False, comps=(), **kw):
+    """A primary (brass) or quiet (ink) button with its label."""
+    b = ui_button(name, label, anchor, size, pos, *calls, label_size=label_size, **kw)
+    b["components"] = b["components"] + list(comps)
+    return styled(b, FACE_QUIET if quiet else FACE, CREAM if quiet else INK)
+
+
+def icon_button(name, label, icon, anchor, size, pos, *calls, label_size=CAPTION, **kw):
+    """A quiet button with an icon at its left and a short word beside it."""
+    h = size[1]
+    icon_side = round(h * 0.42)
+    left, right = 18 + icon_side + 6, 12
+    return ui(name, anchor, size, pos, comps=[image(FACE_QUIET, WHITE), button_comp(*calls)], children=[
+        obj(name + "Icon", comps=[{"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                   "pivot": [0, 0.5], "size": [icon_side, icon_side], "position": [18, 0]},
+                                  image(icon, WHITE, False)]),
+        obj(name + "Label", comps=[{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                    "pivot": [0.5, 0.5], "size": [-(left + right), 0], "position": [(left - right) / 2, 0]},
+                                   text(label, label_size, CREAM, style=1)]),
+    ], **kw)
+
+
+def turn_button(name, icon, anchor, pos):
+    """A turn arrow: the round face with the arrow on it (its label object holds the arrow)."""
+    return ui(name, anchor, (220, 220), pos, comps=[image(ROUND, WHITE), button_comp()], children=[
+        ui(name + "Label", (0.5, 0.5), (150, 150), (0, 0), comps=[image(icon, WHITE, False)])])
 
 
 # ---- the game canvas --------------------------------------------------------------------------------------
@@ -55,8 +89,8 @@ def slot_button(k):
     return obj("ItemListBtn (%d)" % k, comps=[
         {"type": "RectTransform", "anchorMin": [k / 5, 0], "anchorMax": [(k + 1) / 5, 0], "pivot": [0.5, 0],
          "size": [-8, BAR_HEIGHT - 8], "position": [0, 4]},
-        image(None, color(1, 1, 1, 0.1)), button_comp()], children=[
-        ui("Select (%d)" % k, stretch=True, active=False, comps=[image(None, color(1.0, 0.85, 0.2, 0.35), False)]),
+        image(SLOT, WHITE), button_comp()], children=[
+        ui("Select (%d)" % k, stretch=True, active=False, comps=[image(SELECT, WHITE, False)]),
     ])
 
 
@@ -77,13 +111,16 @@ def game_canvas(behaviours):
     return obj(GC, comps=[canvas] + behaviours, children=[
         # Under the slots, the bar's strip takes the taps between them: the bar is never the 3D view.
         bar_strip("ItemBarBackdrop"),
+        # A brass line along the bar's top edge.
+        obj("ItemBarEdge", comps=[rect((0, BAR_HEIGHT / 1920), (0, 4), anchor_max=(1, BAR_HEIGHT / 1920)),
+                                  image(None, color(0.79, 0.635, 0.29), False)]),
         # The turn buttons and the back button just above the bar. The room view and the close-ups
         # react to the selected control's name; the buttons need no bindings of their own.
-        button("LeftButton", "<", (0, 0), (220, 220), (150, BAR_HEIGHT + 150), label_size=110),
-        button("RightButton", ">", (1, 0), (220, 220), (-150, BAR_HEIGHT + 150), label_size=110),
-        button("BackButton", "Back", (0.5, 0), (340, 200), (0, BAR_HEIGHT + 140), label_size=64),
-        button("MenuButton", "Menu", (1, 1), (240, 170), (-150, -260), click(), show("MenuCanvas"),
-               label_size=56),
+        turn_button("LeftButton", ICON_LEFT, (0, 0), (150, BAR_HEIGHT + 150)),
+        turn_button("RightButton", ICON_RIGHT, (1, 0), (-150, BAR_HEIGHT + 150)),
+        icon_button("BackButton", "Back", ICON_BACK, (0.5, 0), (340, 200), (0, BAR_HEIGHT + 140), label_size=BUTTON),
+        icon_button("MenuButton", "Menu", ICON_MENU, (1, 1), (240, 170), (-150, -260), click(), show("MenuCanvas"),
+                    label_size=38),
     ] + [slot_button(k) for k in range(5)])
 
 
@@ -93,19 +130,19 @@ def menu_canvas():
     """The in-game menu. It also carries AnswerButton, whose enabling rule runs while the menu shows."""
     answer = answer_viewer_fields()
     return obj("MenuCanvas", active=False, comps=[canvas_comp(20), switch("MenuCanvas"), answer], children=[
-        backdrop("MenuBackdrop", color(0, 0, 0, 0.65)),
-        ui("MenuPanel", (0.5, 0.5), (820, 1240), (0, 40), comps=[image(None, PANEL)], children=[
-            ui("MenuTitle", (0.5, 1), (700, 140), (0, -100), comps=[text("Menu", 72, style=1)]),
+        backdrop("MenuBackdrop", SCRIM),
+        ui("MenuPanel", (0.5, 0.5), (820, 1240), (0, 40), comps=[image(PANEL, WHITE)], children=[
+            ui("MenuTitle", (0.5, 1), (700, 140), (0, -100), comps=[text("Menu", HEADING, BRASS_HI, style=1)]),
             button("HintButton", "Hint", (0.5, 1), (600, 170), (0, -280), click(),
                    call("HintCanvas", "HintButton.HintButtonClick")),
             button("AnswerButton", "Answer", (0.5, 1), (600, 170), (0, -480), click(),
                    call("MenuCanvas", "AnswerButton.AnswerButtonClick")),
             ui("VolumeButton", (0.5, 1), (200, 200), (-200, -700),
                comps=[image("vol3", WHITE), button_comp(call(GC, "HomeVolumeButton.VolumeChange"))], children=[
-                   ui("VolumeButtonLabel", (0.5, 0), (300, 80), (0, -50), comps=[text("Volume", 52)])]),
+                   ui("VolumeButtonLabel", (0.5, 0), (300, 80), (0, -52), comps=[text("Volume", BODY, CREAM)])]),
             button("HomeButton", "Title", (0.5, 1), (280, 200), (180, -700),
-                   call(GC, "HomeVolumeButton.HomeButton")),
-            button("MenuCloseButton", "Close", (0.5, 0), (600, 170), (0, 140), click(), hide("MenuCanvas")),
+                   call(GC, "HomeVolumeButton.HomeButton"), quiet=True),
+            button("MenuCloseButton", "Close", (0.5, 0), (600, 170), (0, 140), click(), hide("MenuCanvas"), quiet=True),
         ]),
     ])
 
@@ -185,12 +222,15 @@ def view(kind, sort):
         page, next_at, close_at = ((800, 800), (0, 300)), (0, 770), (0, 590)
     else:
         page, next_at, close_at = ((900, 900), (0, 220)), (-230, 600), (230, 600)
+    frame = (page[0][0] + 2 * MARGIN, page[0][1] + 2 * MARGIN)
     return obj(canvas, active=False, comps=comps, children=[
-        backdrop(cap + "Backdrop", color(0, 0, 0, 0.8)),
+        backdrop(cap + "Backdrop", SCRIM),
+        # The page sits in a panel, like every other view of the game.
+        ui(cap + "Frame", (0.5, 0.5), frame, page[1], comps=[image(PANEL, WHITE, False)]),
         ui(cap + "Image", (0.5, 0.5), page[0], page[1], comps=[image(None, WHITE, False)], children=page_children),
         button(cap + "NextButton", "Next", (0.5, 0), (420, 170), next_at, click(), viewer,
                comps=[switch(canvas + "/" + cap + "NextButton")]),
-        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), close_at, *close_calls),
+        button(cap + "CloseButton", "Close", (0.5, 0), (420, 170), close_at, *close_calls, quiet=True),
     ])
 
 
@@ -205,18 +245,19 @@ def prompt(kind, sort):
     question = ("Watch a short video to see a hint for the puzzle in front of you?" if kind == "hint" else
                 "Watch a short video to see the answer to the puzzle in front of you?")
     return obj(canvas, active=False, comps=[canvas_comp(sort), switch(canvas)], children=[
-        backdrop(cap + "PromptBackdrop", color(0, 0, 0, 0.6)),
-        ui(cap + "Prompt", (0.5, 0.5), (900, 700), (0, 0), comps=[image(None, PANEL)], children=[
-            ui(cap + "PromptText", (0.5, 1), (840, 300), (0, -190), comps=[text(question, 48), switch(base + cap + "PromptText")]),
+        backdrop(cap + "PromptBackdrop", SCRIM),
+        ui(cap + "Prompt", (0.5, 0.5), (900, 700), (0, 0), comps=[image(PANEL, WHITE)], children=[
+            ui(cap + "PromptText", (0.5, 1), (780, 300), (0, -190),
+               comps=[text(question, BODY, CREAM), switch(base + cap + "PromptText")]),
             button(cap + "YesButton", "Yes", (0.5, 0), (340, 170), (-200, 140), click(),
                    hide(base + cap + "PromptText"), hide(base + cap + "YesButton"), hide(base + cap + "NoButton"),
                    call(GC, script + ".YesButtonClick"), comps=[switch(base + cap + "YesButton")]),
             button(cap + "NoButton", "No", (0.5, 0), (340, 170), (200, 140), click(), hide(canvas),
-                   comps=[switch(base + cap + "NoButton")]),
+                   comps=[switch(base + cap + "NoButton")], quiet=True),
             ui(cap + "LoadingText", (0.5, 0.5), (840, 200), (0, 40), active=False,
-               comps=[text("Loading...", 56)]),
-            ui(cap + "FailedText", (0.5, 1), (840, 300), (0, -190), active=False,
-               comps=[text("The video could not be loaded.\nPlease try again later.", 48, RED)]),
+               comps=[text("Loading...", BUTTON, CREAM)]),
+            ui(cap + "FailedText", (0.5, 1), (780, 300), (0, -190), active=False,
+               comps=[text("The video could not be loaded.\nPlease try again later.", BODY, ALERT)]),
             button(cap + "FailedButton", "OK", (0.5, 0), (400, 170), (0, 140), click(),
                    call(GC, script + ".FailedButton"), active=False),
         ]),
@@ -250,15 +291,18 @@ def clear_screen():
             Canvas="ClearCanvas/ClearMessage", BackGroundCanvas="ClearCanvas/ClearBackground",
             ButtonText="ClearCanvas/ClearMessage/ClearButton/ClearButtonLabel", JapaneseFont=JAPANESE_FONT)]),
         obj("ClearCanvas", active=False, comps=[canvas_comp(60)], children=[
-            ui("ClearBackground", stretch=True, active=False, comps=[image(None, color(0.1, 0.12, 0.2))]),
+            # The way out: the roof door open on the evening city (tools/ui/clear.py).
+            ui("ClearBackground", stretch=True, active=False, comps=[image("ClearView", WHITE)]),
             ui("ClearMessage", stretch=True, active=False, children=[
-                ui("ClearTitle", (0.5, 0.65), (1000, 300), comps=[text("You escaped!", 110, WHITE, style=1)]),
-                ui("ClearThanks", (0.5, 0.52), (1000, 200), comps=[text("Thank you for playing Five Floors.", 48, GREY)]),
-                ui_button("ClearButton", None, (0.5, 0.3), (600, 180), (0, 0),
-                          call(GC, "HomeVolumeButton.HomeButton"), children=[
-                              # 12 pixels up for the Latin font; the Japanese one goes back to (0, 0).
-                              obj("ClearButtonLabel", comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)),
-                                                             text("Back to the title", 56, style=1)])]),
+                # Under the doorway, so that the way out stays in view; the button where it always was.
+                ui("ClearPlate", (0.5, 0.37), (920, 640), (0, 0), comps=[image(PANEL, color(1, 1, 1, 0.92), False)]),
+                ui("ClearTitle", (0.5, 0.47), (840, 160), comps=[text("You escaped!", 110, CREAM, style=1)]),
+                ui("ClearThanks", (0.5, 0.395), (780, 130), comps=[text("Thank you for playing Five Floors.", BODY, BRASS_HI)]),
+                styled(ui_button("ClearButton", None, (0.5, 0.3), (600, 180), (0, 0),
+                                 call(GC, "HomeVolumeButton.HomeButton"), children=[
+                                     # 12 pixels up for the Latin font; the Japanese one goes back to (0, 0).
+                                     obj("ClearButtonLabel", comps=[rect((0, 0), (0, -12), (0, 6), anchor_max=(1, 1)),
+                                                                    text("Back to the title", 56, style=1)])]), FACE, INK),
             ]),
             obj("ClearPanel", comps=[rect(stretch=True), {"type": "CanvasGroup", "alpha": 0}], children=[
                 ui("ClearPanelImage", stretch=True, comps=[image(None, WHITE)]),
@@ -366,6 +410,7 @@ BAR_MODELS = [
 ]
 
 ITEM_BAR = "ItemBar"
+ZOOM_VIEW = [0.08, 0.37, 0.84, 0.4725]  # the item close-up's view, fractions of the screen
 
 
 def item_bar(controller_fields):
@@ -379,18 +424,21 @@ def item_bar(controller_fields):
     bar_view = BAR_HEIGHT / 1920
     cameras = [
         obj("Item Camera", pos=[0, 0, -3.8], comps=[
-            camera(30.0, [BAR_LAYER], depth=5, viewport=[0, 0, 1, bar_view], background=[0.16, 0.17, 0.2, 1])]),
+            camera(30.0, [BAR_LAYER], depth=5, viewport=[0, 0, 1, bar_view], background=BAR)]),
         # The item close-up: a square view in the middle of the screen; its canvas covers the screen above
         # the bar with a clear backdrop that takes every tap but those on its own back button, so the 3D
         # view beneath gets none while the bar's slots still select and show other items.
         obj("ItemZoomCamera", pos=[SLOT_X[0], 0, -1], active=False, comps=[
-            camera(70.0, [BAR_LAYER], depth=10, viewport=[0.08, 0.37, 0.84, 0.4725],
-                   background=[0.9, 0.9, 0.86, 1])], children=[
+            camera(70.0, [BAR_LAYER], depth=10, viewport=ZOOM_VIEW, background=CLOSE_UP)], children=[
             obj("ItemZoomCanvas", comps=[canvas_comp(40)], children=[
                 above_bar("ItemZoomBackdrop"),
+                # The close-up's frame: the panel's brass line round the view (its middle is the view).
+                obj("ItemZoomFrame", comps=[rect((ZOOM_VIEW[0], ZOOM_VIEW[1]), (0, 0),
+                                                 anchor_max=(ZOOM_VIEW[0] + ZOOM_VIEW[2], ZOOM_VIEW[1] + ZOOM_VIEW[3])),
+                                            image(SELECT, WHITE, False)]),
                 # Between the view and the back button, clear of both.
-                ui_button("ItemCloseButton", "Close", (0.5, 0.37), (460, 160), (0, -110),
-                          call(ITEM_BAR, "ItemZoomCamera.Back2"), label_size=60),
+                button("ItemCloseButton", "Close", (0.5, 0.37), (460, 160), (0, -110),
+                       call(ITEM_BAR, "ItemZoomCamera.Back2"), label_size=BUTTON, quiet=True),
             ]),
         ]),
     ]
