@@ -55,13 +55,32 @@ class BehavioursInPlay : public ::testing::Test {
   std::set<std::string> calls;
 };
 
+// Classes that no optional puzzle can carry yet without breaking the escape, each for what the progress
+// record cannot give. A class here that a scene comes to carry fails the test too: take it off the list.
+const std::set<std::string> kWaitingForAPlace = {
+    // The coin boxes need all three coins; coin 0 is the vending machine's, and no tap picks up 1 or 2.
+    "SetCoins",
+    "MetalBoxSetCoins",
+    // The small key of a new game is the only key it takes, and the porter's chest uses it up.
+    "DefaultBox",
+    // Their flags are the blockade lock's and the marimba's, whose floor buttons only their own solve
+    // shows: solved here first, the floor-4 or floor-5 button would stay dark until a restart.
+    "NumberDial",
+    "NumberPanel",
+    "OrderPanel",
+};
+
 TEST_F(BehavioursInPlay, EveryRegisteredClassIsCarriedAndEverySoundOnlyCueIsBound) {
   collect("TitleScene");
   collect("MainScene");
-  std::set<std::string> unplaced;
-  for (const std::string& name : registry().classNames())
-    if (carried.count(name) == 0) unplaced.insert(name);
+  std::set<std::string> unplaced, placedAfterAll;
+  for (const std::string& name : registry().classNames()) {
+    const bool waiting = kWaitingForAPlace.count(name) != 0;
+    if (carried.count(name) == 0 && !waiting) unplaced.insert(name);
+    if (carried.count(name) != 0 && waiting) placedAfterAll.insert(name);
+  }
   EXPECT_EQ(join(unplaced), "") << "registered behaviours that no object of a shipped scene carries";
+  EXPECT_EQ(join(placedAfterAll), "") << "in play now: take them off the waiting list";
 
   std::set<std::string> silent;
   const ClassInfo* soundOnly = registry().find("SoundOnly");

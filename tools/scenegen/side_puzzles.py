@@ -35,8 +35,9 @@ INK = color(0.12, 0.1, 0.1)
 DUST = color(0.6, 0.58, 0.54)
 LAMP_GLOW = color(1.0, 0.85, 0.45, 0.45)
 
-# An arch over a label: the default hump of the curved-label behaviour, centred.
-ARCH = dict(hAlignment=1, vAlignment=0, vertexCurve=[[0, 0], [0.5, 0.25], [1, 0]])
+# An arch over a label: a hump flatter than the curved label's default, so that the end letters stay
+# easy to read (they lean at most about 20 degrees), centred.
+ARCH = dict(hAlignment=1, vAlignment=0, vertexCurve=[[0, 0], [0.5, 0.12], [1, 0]])
 
 
 def arched_label(name, value, ja, pos, size, col, rot):
@@ -66,11 +67,11 @@ def guest_book():
         prop("GuestBookCover", [0, 0.03, 0], [0.42, 0.06, 0.3], color(0.2, 0.32, 0.2), collider=False),
         obj("GuestBookTitle", pos=[0, 0.062, 0], rot=[90, 180, 0], comps=[label3d("GUESTS", 0.07, BRASS, ja="芳名帳")]),
     ])
-    pages = note_lines("GuestBookLine", GUEST_BOOK_TEXT, 0.1, 0.032, [90, 180, 0], z=0.0)
+    pages = note_lines("GuestBookLine", GUEST_BOOK_TEXT, 0.1, 0.027, [90, 180, 0], z=0.0)
     opened = obj("GuestBookOpen", active=False, children=[
         prop("GuestBookPages", [0, 0.012, 0], [0.8, 0.024, 0.32], PAPER, collider=False),
         prop("GuestBookSpine", [0, 0.026, 0], [0.01, 0.004, 0.32], OAK_DARK, collider=False),
-    ] + [obj(p["name"], pos=[p["position"][0], 0.026, p["position"][1] - 0.05], rot=p["rotation"],
+    ] + [obj(p["name"], pos=[-0.2, 0.026, 0.1 - p["position"][1]], rot=p["rotation"],
              comps=p["components"]) for p in pages])
     return obj("GuestBook", pos=[x, y, z], comps=[
         box_collider(size=[0.82, 0.14, 0.34], center=[0, 0.05, 0]),
@@ -84,7 +85,7 @@ def side_bench():
     return group("SideBench", [
         zoom_target("SideBenchSpot", BOOK_CAMERA, center=[x, 0.65, z], size=[1.8, 1.3, 0.6]),
         guest_book(),
-        close_up(BOOK_CAMERA, [x, 1.35, z + 0.9], 45, LOOK_SOUTH, [BENCH + "/SideBenchSpot"]),
+        close_up(BOOK_CAMERA, [x, 1.6, z + 1.05], 46, LOOK_SOUTH, [BENCH + "/SideBenchSpot"]),
     ])
 
 
@@ -119,8 +120,8 @@ def porter_chest():
         children=[
         prop("PorterChestLidPlate", [dx / 2, 0.02, 0], [dx + 0.02, 0.04, dz + 0.02], OAK_DARK, collider=False),
     ])
-    padlock = obj("PorterLock", pos=[dx / 2 + 0.03, dy - 0.09, 0], children=[
-        solid("PorterLockBody", "box", [0, 0, 0], [0.03, 0.09, 0.08], BRASS),
+    padlock = obj("PorterLock", pos=[dx / 2 + 0.03, dy - 0.06, 0], children=[
+        solid("PorterLockBody", "box", [0, 0, 0], [0.03, 0.07, 0.07], BRASS),
         solid("PorterLockHole", "cylinder", [0.016, -0.01, 0], [0.015, 0.004, 0.015], BLACK),
     ])
     note = obj("PorterNote", pos=[0, 0.045, 0], children=[
@@ -128,10 +129,12 @@ def porter_chest():
     ] + note_lines("PorterNoteLine", PORTER_NOTE, 0, 0.028, [90, 270, 0]))
     # The note's lines lie on the paper, read from the room side looking down.
     for i, line in enumerate(note["children"][1:]):
-        line["position"] = [0.1 - i * 0.05, 0.004, 0]
-    # A warm glow inside that switches on and off with the look into the chest.
-    glow = obj("PorterChestGlow", pos=[0, 0.2, 0], scale=[0.3, 0.3, 0.5], active=False,
-               comps=[mesh("sphere", LAMP_GLOW)])
+        line["position"] = [-0.075 + i * 0.05, 0.004, 0]
+    # A little lamp in the chest's back corner, lit while the chest is looked into.
+    glow = obj("PorterChestGlow", pos=[-0.13, 0.1, 0.24], active=False, children=[
+        solid("PorterChestBulb", "sphere", [0, 0, 0], [0.05, 0.05, 0.05], color(1.0, 0.9, 0.55)),
+        solid("PorterChestHalo", "sphere", [0, 0, 0], [0.11, 0.11, 0.11], LAMP_GLOW),
+    ])
     return obj("PorterChest", pos=CHEST_AT, comps=[
         box_collider(size=[dx + 0.08, dy + 0.06, dz + 0.04], center=[0.02, dy / 2 + 0.02, 0]),
         behaviour("PChest", subcamera=CHEST_CAMERA, subcamera2=CHEST_INSIDE_CAMERA, bc=CHEST, lid=CHEST + "/PorterChestLid",
@@ -140,7 +143,7 @@ def porter_chest():
         tap(call(None, "PChest.ClearOpen")),
     ], children=[
         body, lid, padlock, note, glow,
-        arched_label("PorterChestName", "PORTER", "管理人", [dx / 2 + 0.012, dy - 0.2, 0], 0.075, BRASS, [0, 270, 0]),
+        arched_label("PorterChestName", "PORTER", "管理人", [dx / 2 + 0.012, 0.05, 0], 0.075, BRASS, [0, 270, 0]),
         # Once the key has turned, the padlock stays off after a restart too.
         obj("PorterLockRestore", comps=[behaviour("SolvedLamp", flag="C_PChest", unlit=CHEST + "/PorterLock")]),
     ])
@@ -148,7 +151,7 @@ def porter_chest():
 
 def porter_corner():
     x, y, z = CHEST_AT
-    inside = deeper_close_up(CHEST_INSIDE_CAMERA, CHEST_CAMERA, [x + 0.35, y + 1.05, z], 72, LOOK_WEST,
+    inside = deeper_close_up(CHEST_INSIDE_CAMERA, CHEST_CAMERA, [x + 0.45, y + 1.25, z], 70, LOOK_WEST,
                              [CHEST_CORNER + "/PorterChestSpot"])
     inside["components"].append(behaviour("OnEnableObject", OnOn=[CHEST + "/PorterChestGlow"], OnOff=[]))
     return group("PorterCorner", [

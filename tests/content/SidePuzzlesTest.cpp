@@ -1,0 +1,104 @@
+// The optional puzzles in the room of floor 1 on the real game scene, played through taps at screen
+// points: the builder's colour panel can never open the floor-5 colour lock (they share a flag) before
+// the position lock is open, and the porter's chest and the builder's note come back as a player left
+// them after a restart.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "ContentFixture.h"
+#include "platform/Collider.h"
+#include "platform/Mesh.h"
+#include "shell/SoundKeys.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kPanelCamera = "CameraBuilderPanel";
+
+class SidePuzzles : public ContentFixture {
+ protected:
+  SidePuzzles() {
+    openSettle = 0.3;
+    backSettle = 0.3;
+  }
+  void start(std::initializer_list<const char*> flags) {
+    raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
+    raise(flags);
+    loadMainScene();
+    open("1F");  // into the room, facing north
+  }
+  // Taps whatever shows at a dial's middle, as many times as the plate's stripe asks.
+  void setDials() {
+    const int taps[] = {1, 3, 2, 1};  // red, green, blue, red
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 middle =
+          named("BuilderDial" + std::to_string(i + 1)).getComponent<BoxCollider>()->worldCenter();
+      for (int k = 0; k < taps[i]; ++k) {
+        w.tapAt(onScreen(kPanelCamera, middle));
+        w.frames(1);
+      }
+    }
+    w.seconds(0.2);
+  }
+};
+
+// The right colours entered while the shutter is down reach only the shutter: it rattles, and neither
+// the dials nor the shared flag change. Once the position lock is open the same taps open the panel.
+class BuildersPanel : public SidePuzzles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuildersPanel, OpensOnlyOnceThePositionLockIs) {
+  const bool positionOpen = GetParam();
+  start(positionOpen ? std::initializer_list<const char*>{"C_Position"}
+                     : std::initializer_list<const char*>{});
+  turn("LeftButton", 2);
+  open("BuilderCornerSpot");
+  ASSERT_TRUE(showing(kPanelCamera));
+  EXPECT_EQ(showing("BuilderShutter"), !positionOpen);
+  const std::size_t rattles = played(sound::putting1);
+  setDials();
+  EXPECT_EQ(*flag("C_Color"), positionOpen);
+  EXPECT_EQ(showing("BuilderPanel"), !positionOpen);
+  EXPECT_TRUE(showing("BuilderNote"));  // behind the panel until the panel has gone
+  if (!positionOpen) {
+    EXPECT_GT(played(sound::putting1), rattles) << "a tap on the shutter rattles it";
+    EXPECT_TRUE(
+        sameColour(named("BuilderDial1").getComponent<MeshRenderer>()->materials[0]->color, {1, 1, 1, 1}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SidePuzzles, BuildersPanel, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? "PositionOpen" : "PositionShut";
+                         });
+
+// With the floor-5 colour lock already open the panel is gone and the note shows from the start.
+TEST_F(SidePuzzles, TheBuildersNoteShowsOnceTheColourCodeIsFound) {
+  start({"C_Position", "C_Color"});
+  EXPECT_FALSE(showing("BuilderPanel"));
+  EXPECT_TRUE(showing("BuilderNote"));
+}
+
+// An unlocked chest keeps its padlock off after a restart; the first tap lifts the lid, the next looks
+// inside, where the lamp is lit only while the look lasts.
+TEST_F(SidePuzzles, AnUnlockedChestOpensOnTheFirstTapAfterARestart) {
+  start({"C_PChest"});
+  EXPECT_FALSE(showing("PorterLock"));
+  turn("LeftButton");
+  open("PorterChestSpot");
+  ASSERT_TRUE(showing("CameraPorterChest"));
+  const std::size_t lids = played(sound::putting1);
+  open("PorterChest");
+  EXPECT_EQ(played(sound::putting1), lids + 1);
+  EXPECT_FALSE(showing("PorterChestGlow"));
+  open("PorterChest");
+  EXPECT_TRUE(showing("CameraPorterChestInside"));
+  EXPECT_TRUE(showing("PorterChestGlow"));
+  back();
+  EXPECT_TRUE(showing("CameraPorterChest"));
+  EXPECT_FALSE(showing("PorterChestGlow"));
+}
+
+}  // namespace
+}  // namespace ff::test
