@@ -4,12 +4,18 @@
 // them after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ContentFixture.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Mesh.h"
+#include "platform/Ui.h"
 #include "shell/SoundKeys.h"
 
 namespace ff::test {
@@ -98,6 +104,61 @@ TEST_F(SidePuzzles, AnUnlockedChestOpensOnTheFirstTapAfterARestart) {
   back();
   EXPECT_TRUE(showing("CameraPorterChest"));
   EXPECT_FALSE(showing("PorterChestGlow"));
+}
+
+// Every tap target here takes a thumb in the close-up that shows it, and its centre is clear of the
+// on-screen controls, which would take the tap instead: on the 9:16 screen and on a taller phone.
+class SideScreens : public SidePuzzles, public ::testing::WithParamInterface<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(SidePuzzles, SideScreens, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}));
+
+TEST_P(SideScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
+  w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  start({"C_Position"});
+  std::vector<Rect> controls;
+  w->forEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
+      controls.push_back(o.getComponent<RectTransform>()->screenRect());
+  });
+  ASSERT_FALSE(controls.empty());
+  std::ostringstream problems;
+  const auto look = [&](const char* spot, const std::string& cameraName,
+                        std::initializer_list<const char*> targets) {
+    open(spot);
+    if (!showing(cameraName)) throw std::runtime_error(std::string(spot) + " does not open " + cameraName);
+    const Camera* camera = named(cameraName).getComponent<Camera>();
+    for (const char* target : targets) {
+      GameObject& o = named(target);
+      const auto* box = o.getComponent<BoxCollider>();
+      if (box == nullptr) throw std::runtime_error(std::string(target) + " has no box collider");
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = box->center + box->size * 0.5f *
+                                             Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                  corner & 4 ? 1.0f : -1.0f);
+        const auto p = camera->worldToScreenPoint(o.transformPoint(local));
+        if (!p) throw std::runtime_error(std::string(target) + " is behind " + cameraName);
+        x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+      }
+      if (std::min(x1 - x0, y1 - y0) < kThumb)
+        problems << "\n  " << target << " in " << cameraName << ": " << std::min(x1 - x0, y1 - y0) << " px";
+      const auto centre = camera->worldToScreenPoint(box->worldCenter());
+      const Vec2 c{centre->x, centre->y};
+      if (!camera->pixelRect().contains(c))
+        problems << "\n  " << target << " off the screen of " << cameraName;
+      for (const Rect& r : controls)
+        if (r.contains(c)) problems << "\n  " << target << " in " << cameraName << " under a control";
+    }
+  };
+  turn("LeftButton", 2);
+  look("SideBenchSpot", "CameraGuestBook", {"GuestBook"});
+  back();
+  look("BuilderCornerSpot", kPanelCamera,
+       {"BuilderPlateDust", "BuilderDial1", "BuilderDial2", "BuilderDial3", "BuilderDial4"});
+  back();
+  turn("RightButton");
+  look("PorterChestSpot", "CameraPorterChest", {"PorterChest"});
+  EXPECT_EQ(problems.str(), "");
 }
 
 }  // namespace

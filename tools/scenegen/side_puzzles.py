@@ -238,7 +238,7 @@ def builder_corner():
         obj("BuilderShutterGate", comps=[behaviour("SolvedLamp", flag="C_Position", unlit=SHUTTER)]),
         obj("BuilderPanelGate", comps=[behaviour("SolvedLamp", flag="C_Color", unlit=PANEL)]),
         arched_label("BuilderName", "THE BUILDER", "建築家", [x, y + 1.1, 3.63], 0.07, BRASS, FACING_SOUTH_VIEWER),
-        close_up(PANEL_CAMERA, [x, y + 0.6, face_z + 1.5], 0, LOOK_SOUTH, [PANEL_ZOOM]),
+        close_up(PANEL_CAMERA, [x, y + 0.5, face_z + 1.7], 0, LOOK_SOUTH, [PANEL_ZOOM]),
     ])
 
 
