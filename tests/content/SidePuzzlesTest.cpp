@@ -106,6 +106,24 @@ TEST_F(SidePuzzles, AnUnlockedChestOpensOnTheFirstTapAfterARestart) {
   EXPECT_FALSE(showing("PorterChestGlow"));
 }
 
+// The iron box's lid, tapped before its colours are right, answers with the refusal shake: a click and
+// a jolt, and back to rest.
+TEST_F(SidePuzzles, TheIronBoxsLockedLidShakesAtATap) {
+  start({});
+  open("IronBoxTable");
+  ASSERT_TRUE(showing("CameraIronBox"));
+  GameObject& lid = named("IronBoxLid");
+  const Vec3 rest = lid.localPosition();
+  const std::size_t clicks = played(sound::putting1);
+  w.tapAt(onScreen("CameraIronBox", lid.getComponent<BoxCollider>()->worldCenter()));
+  w.frames(1);
+  EXPECT_EQ(played(sound::putting1), clicks + 1);
+  EXPECT_GT(lid.localPosition().y, rest.y);
+  w.seconds(0.2);
+  EXPECT_NEAR(lid.localPosition().y, rest.y, 1e-4f);
+  EXPECT_FALSE(*flag("C_Color2"));
+}
+
 // Every tap target here takes a thumb in the close-up that shows it, and its centre is clear of the
 // on-screen controls, which would take the tap instead: on the 9:16 screen and on a taller phone.
 class SideScreens : public SidePuzzles, public ::testing::WithParamInterface<Vec2> {};

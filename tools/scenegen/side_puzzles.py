@@ -242,9 +242,26 @@ def builder_corner():
     ])
 
 
+# ---- the iron box's locked lid ------------------------------------------------------------------------------
+
+IRON_BOX_LID = FLOOR_PATH + "/IronBoxCorner/IronBox/IronBoxLid"
+LATCH = FLOOR_PATH + "/IronBoxLatch"
+
+
+def iron_box_latch():
+    """Until its colours are right the iron box's lid answers a tap with the refusal shake instead of
+    nothing: a slab just over the lid takes the tap and jolts the lid (it rests at (0, 0.516, -0.038) in
+    the box's space; the box stands at (0, 0.9, 14.1) and its lid's collider is 1.04 x 0.03 x 1.04)."""
+    return obj("IronBoxLatch", pos=[0, 1.416, 13.562], comps=[
+        box_collider(size=[1.06, 0.05, 1.06]),
+        behaviour("ButtonDown", button=IRON_BOX_LID, x=0, y=0.546, z=-0.038),
+        behaviour("SolvedLamp", flag="C_Color2", unlit=LATCH),
+        tap(call(None, "ButtonDown.Shake"))])
+
+
 # ---- the hooks of the scene generator ---------------------------------------------------------------------
 
 def objects(floor):
     if floor != FLOOR:
         return []
-    return [side_bench(), porter_corner(), builder_corner()]
+    return [side_bench(), porter_corner(), builder_corner(), iron_box_latch()]
