@@ -106,23 +106,48 @@ TEST_F(SidePuzzles, AnUnlockedChestOpensOnTheFirstTapAfterARestart) {
   EXPECT_FALSE(showing("PorterChestGlow"));
 }
 
-// The iron box's lid, tapped before its colours are right, answers with the refusal shake: a click and
-// a jolt, and back to rest.
-TEST_F(SidePuzzles, TheIronBoxsLockedLidShakesAtATap) {
-  start({});
-  open("IronBoxTable");
-  ASSERT_TRUE(showing("CameraIronBox"));
-  GameObject& lid = named("IronBoxLid");
+// A box's lid that opens on a tap once the box is solved answers a tap before that with the refusal
+// shake: a click and a jolt, and back to rest; the box stays shut.
+struct LockedLid {
+  const char* name;
+  int floor;
+  std::vector<const char*> spots;  // the zooms from the room's first stand to the lid's close-up
+  const char* camera;
+  const char* flag;
+  float tapZ;  // where on the lid to tap, along its depth in its own space, clear of what stands on it
+};
+
+class LockedLids : public SidePuzzles, public ::testing::WithParamInterface<LockedLid> {};
+
+TEST_P(LockedLids, ShakeAtATapBeforeTheirBoxIsSolved) {
+  const LockedLid& c = GetParam();
+  if (c.floor == 2)
+    raise(std::initializer_list<const char*>{"C_Color2", "C_Towel", "C_Alcohol", "C_Paint", "C_Push25"});
+  w.save().floorNumber = c.floor;
+  raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
+  loadMainScene();
+  open(std::to_string(c.floor) + "F");
+  for (const char* spot : c.spots) open(spot);
+  ASSERT_TRUE(showing(c.camera));
+  GameObject& lid = named(c.name);
   const Vec3 rest = lid.localPosition();
   const std::size_t clicks = played(sound::putting1);
-  w.tapAt(onScreen("CameraIronBox", lid.getComponent<BoxCollider>()->worldCenter()));
+  w.tapAt(onScreen(c.camera, lid.transformPoint(Vec3(0.0f, 0.0f, c.tapZ))));
   w.frames(1);
   EXPECT_EQ(played(sound::putting1), clicks + 1);
   EXPECT_GT(lid.localPosition().y, rest.y);
   w.seconds(0.2);
   EXPECT_NEAR(lid.localPosition().y, rest.y, 1e-4f);
-  EXPECT_FALSE(*flag("C_Color2"));
+  EXPECT_FALSE(*flag(c.flag));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SidePuzzles, LockedLids,
+    ::testing::Values(
+        LockedLid{"IronBoxLid", 1, {"IronBoxTable"}, "CameraIronBox", "C_Color2", -0.5f},
+        LockedLid{"PushBoxLid", 2, {"BenchZoom", "PushBoxBody"}, "CameraPushBox", "C_Push", -0.93f},
+        LockedLid{"NumberBoxLid", 2, {"DeskZoom", "NumberBoxBody"}, "CameraNumberBox", "C_NumberF", -0.5f}),
+    [](const ::testing::TestParamInfo<LockedLid>& p) { return std::string(p.param.name); });
 
 // Every tap target here takes a thumb in the close-up that shows it, and its centre is clear of the
 // on-screen controls, which would take the tap instead: on the 9:16 screen and on a taller phone.

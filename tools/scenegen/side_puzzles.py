@@ -242,26 +242,67 @@ def builder_corner():
     ])
 
 
-# ---- the iron box's locked lid ------------------------------------------------------------------------------
+# ---- locked lids that answer ---------------------------------------------------------------------------------
 
-IRON_BOX_LID = FLOOR_PATH + "/IronBoxCorner/IronBox/IronBoxLid"
-LATCH = FLOOR_PATH + "/IronBoxLatch"
+# The lids that open on a tap once their box is solved and, before that, would take a tap in silence:
+# (floor, the module that places the box, the lid's name, the box's progress flag).
+LOCKED_LIDS = [
+    (1, "rows03", "IronBoxLid", "C_Color2"),
+    (2, "rows07", "PushBoxLid", "C_Push"),
+    (2, "rows07", "NumberBoxLid", "C_NumberF"),
+]
 
 
-def iron_box_latch():
-    """Until its colours are right the iron box's lid answers a tap with the refusal shake instead of
-    nothing: a slab just over the lid takes the tap and jolts the lid (it rests at (0, 0.516, -0.038) in
-    the box's space; the box stands at (0, 0.9, 14.1) and its lid's collider is 1.04 x 0.03 x 1.04)."""
-    return obj("IronBoxLatch", pos=[0, 1.416, 13.562], comps=[
-        box_collider(size=[1.06, 0.05, 1.06]),
-        behaviour("ButtonDown", button=IRON_BOX_LID, x=0, y=0.546, z=-0.038),
-        behaviour("SolvedLamp", flag="C_Color2", unlit=LATCH),
+def find_lid(objects, name, path="", pos=(0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)):
+    """The lid's path, the world place and scale of its parent (floor space), and the lid itself. The boxes
+    stand upright: a turned one is refused, since the latch would not cover its lid."""
+    for o in objects:
+        if "include" in o:
+            continue
+        if o.get("rotation") and any(o["rotation"]):
+            if name in json_names(o):
+                raise SystemExit("side_puzzles.py: %s sits under the turned object %s" % (name, o["name"]))
+            continue
+        here = path + "/" + o["name"]
+        if o["name"] == name:
+            return here, pos, scale, o
+        p = o.get("position", [0, 0, 0])
+        k = o.get("scale", [1, 1, 1])
+        found = find_lid(o.get("children", []), name, here,
+                         tuple(pos[i] + scale[i] * p[i] for i in range(3)), tuple(scale[i] * k[i] for i in range(3)))
+        if found:
+            return found
+    return None
+
+
+def json_names(o):
+    return {o["name"]} | {n for c in o.get("children", []) for n in json_names(c)}
+
+
+def lid_latch(floor, module, lid_name, flag):
+    """Until its box is solved a lid answers a tap with the refusal shake instead of nothing: a slab just
+    over the lid takes the tap and jolts the lid a little, and is gone once the flag is set."""
+    import importlib
+    found = find_lid(importlib.import_module(module).objects(floor), lid_name)
+    if found is None:
+        raise SystemExit("side_puzzles.py: no %s on floor %d" % (lid_name, floor))
+    path, pos, scale, lid = found
+    box = next(c for c in lid["components"] if c["type"] == "BoxCollider")
+    at = lid.get("position", [0, 0, 0])
+    centre = [pos[i] + scale[i] * (at[i] + box.get("center", [0, 0, 0])[i]) for i in range(3)]
+    size = [scale[0] * (box["size"][0] + 0.02), scale[1] * (box["size"][1] + 0.02), scale[2] * (box["size"][2] + 0.02)]
+    name = lid_name + "Latch"
+    return obj(name, pos=centre, comps=[
+        box_collider(size=size),
+        behaviour("ButtonDown", button="Building/Floor%d%s" % (floor, path), x=at[0], y=at[1] + 0.03, z=at[2]),
+        behaviour("SolvedLamp", flag=flag, unlit="Building/Floor%d/%s" % (floor, name)),
         tap(call(None, "ButtonDown.Shake"))])
 
 
 # ---- the hooks of the scene generator ---------------------------------------------------------------------
 
 def objects(floor):
+    latches = [lid_latch(*lid) for lid in LOCKED_LIDS if lid[0] == floor]
     if floor != FLOOR:
-        return []
-    return [side_bench(), porter_corner(), builder_corner(), iron_box_latch()]
+        return latches
+    return [side_bench(), porter_corner(), builder_corner()] + latches
