@@ -2,8 +2,8 @@
 
     Guest book   on the bench left of the doorway ("roomS"): it opens on a tap and tells of the porter's
                  chest and the small key every visitor carries from the start.
-    PChest       the porter's chest on the sideboard at the west wall ("roomW"), its name arched over the
-                 padlock. A tap turns the small key (no slot needs selecting), the next lifts the lid, the
+    PChest       the porter's chest on the sideboard at the west wall ("roomW"), its name arched across its
+                 front under a brass padlock. A tap turns the small key (no slot needs selecting), the next lifts the lid, the
                  next looks inside: the porter's note about the building, lit by a lamp that switches on
                  with the look inside.
     Colour panel the brass panel right of the doorway ("roomS") stays shuttered until the floor-5 position
@@ -14,7 +14,9 @@
                  is arched over the plate.
 
 Every tap here answers with a sound or a change a player sees; the close-ups open from their own zoom
-targets, which are clear of the floor's other targets.
+targets, which are clear of the floor's other targets. The module also gives the locked lids of floors
+1 and 2 (which open on a tap once their box is solved) a latch, so that a tap before that is answered
+with the refusal shake instead of silence.
 """
 
 from scene import *
