@@ -3,9 +3,9 @@
     Guest book   on the bench left of the doorway ("roomS"): it opens on a tap and tells of the porter's
                  chest and the small key every visitor carries from the start.
     PChest       the porter's chest on the sideboard at the west wall ("roomW"), its name arched across its
-                 front under a brass padlock. A tap turns the small key (no slot needs selecting), the next lifts the lid, the
-                 next looks inside: the porter's note about the building, lit by a lamp that switches on
-                 with the look inside.
+                 front under a brass padlock. A tap turns the small key (no slot needs selecting), the
+                 next lifts the lid, the next looks inside: the porter's note about the building, lit by a
+                 lamp that switches on with the look inside.
     Colour panel the brass panel right of the doorway ("roomS") stays shuttered until the floor-5 position
                  lock is open (so it can never open the floor-5 colour lock before its turn: the two
                  share their progress flag). The plate above it is dusty: a tap wipes it and shows four
