@@ -30,7 +30,7 @@ import ui as interface  # noqa: E402
 
 # The puzzle chain is written in segments of the progress order, one module each: rowsNN.py holds
 # rows NN onwards and says what it places on each floor with `objects(floor)`.
-SEGMENTS = ["rows03", "rows07", "rows22", "rows32", "rows44"]
+SEGMENTS = ["rows03", "rows07", "rows22", "rows32", "rows44", "side_puzzles"]
 
 MAIN_CAMERA = "Elevator/ElevatorCar/CameraRig/Main Camera"
 CAMERA_RIG = "Elevator/ElevatorCar/CameraRig"

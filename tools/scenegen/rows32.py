@@ -377,7 +377,8 @@ def hint_book():
     return obj("N2HintBook", pos=[BOOK_X, 0.99, 14.05], comps=[
         box_collider(size=[0.34, 0.1, 0.26], center=[0, 0.03, 0]),
         behaviour("SwitchObject", subCamera=BOOK_CAMERA, A=BOOK + "/N2HintBookClosed", B=BOOK + "/N2HintBookOpen"),
-        tap(call(None, "SwitchObject.AtoB"), call(HUB, "AwakeScript.N2HintBook")),
+        tap(call(None, "SwitchObject.AtoB"), call(HUB, "AwakeScript.N2HintBook"),
+            call("GameCanvas", "SoundOnly.Book")),
     ], children=[
         obj("N2HintBookClosed", children=[
             prop("N2HintBookCover", [0, 0.025, 0], [0.3, 0.05, 0.22], color(0.6, 0.15, 0.15), collider=False),
@@ -441,6 +442,8 @@ def cardboard_corner():
     closed = obj("CBox", pos=[x, 0.0, z], comps=[
         box_collider(size=[0.55, 0.5, 0.65], center=[0, 0.25, 0]),
         behaviour("SwitchObject", subCamera=CBOX_CAMERA, A=CBOX_CORNER + "/CBox", B=CBOX_CORNER + "/CBox1"),
+        # The box thumps when tapped, cut open or not.
+        tap(call("GameCanvas", "SoundOnly.CorrugatedBox")),
     ], children=[
         prop("CBoxBody", [0, 0.22, 0], [0.5, 0.44, 0.6], CARDBOARD, collider=False),
         prop("CBoxTape", [0.1, 0.445, 0], [0.08, 0.01, 0.62], TAPE, collider=False),
