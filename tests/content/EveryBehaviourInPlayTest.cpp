@@ -75,6 +75,9 @@ TEST_F(BehavioursInPlay, EveryRegisteredClassIsCarriedAndEverySoundOnlyCueIsBoun
   collect("MainScene");
   std::set<std::string> unplaced, placedAfterAll;
   for (const std::string& name : registry().classNames()) {
+    // The engine's own components and the bases that only lend bindings are not the game's behaviours.
+    const ClassInfo* info = registry().find(name);
+    if (info == nullptr || !info->isBehaviour || !info->create) continue;
     const bool waiting = kWaitingForAPlace.count(name) != 0;
     if (carried.count(name) == 0 && !waiting) unplaced.insert(name);
     if (carried.count(name) != 0 && waiting) placedAfterAll.insert(name);
