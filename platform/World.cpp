@@ -69,8 +69,7 @@ World::World(WorldServices services) : eventSystem_(*this), physics_(*this), twe
   contentFiles_ = services.contentFiles != nullptr ? services.contentFiles : &defaultFiles();
   device_.setPersistentDataPath(defaultPersistentDataPath());
   device_.setSystemLanguage(Device::languageFromEnvironment());
-  sceneDirectory_ = services.sceneDirectory.empty() ? std::string(FF_SOURCE_DIR) + "/content/scenes"
-                                                    : services.sceneDirectory;
+  sceneDirectory_ = services.sceneDirectory.empty() ? std::string("scenes") : services.sceneDirectory;
 }
 
 World::~World() {

@@ -33,7 +33,7 @@ struct WorldServices {
   std::unique_ptr<AdService> ads;
   FileSystem* files = nullptr;         // the player's data (saves); default: the real disk
   FileSystem* contentFiles = nullptr;  // scene files and catalogues; default: the real disk
-  std::string sceneDirectory;          // where "<Name>.json" scene files live; default content/scenes
+  std::string sceneDirectory;          // where "<Name>.json" scene files live; default ./scenes
 };
 
 // The engine: owns the scene objects, runs the frame loop and holds the platform services.

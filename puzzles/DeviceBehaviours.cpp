@@ -10,6 +10,7 @@
 #include "puzzles/Order2.h"
 #include "puzzles/Order6.h"
 #include "puzzles/Order6Rotation.h"
+#include "puzzles/Order6Steps.h"
 #include "puzzles/OrderPanel.h"
 #include "puzzles/PChest.h"
 #include "puzzles/SetCoins.h"
@@ -107,6 +108,13 @@ void registerDeviceBehaviours(Registry& registry) {
       .op("LR3Button", &Order6::LR3Button)
       .op("Open", &Order6::Open)
       .op("ColliderOn", &Order6::ColliderOn);
+
+  registry.add<Order6Steps>("Order6Steps")
+      .field("order", &Order6Steps::order)
+      .field("steps", &Order6Steps::steps)
+      .field("wrong", &Order6Steps::wrong)
+      .op("Touched", &Order6Steps::Touched)
+      .op("WrongOff", &Order6Steps::WrongOff);
 
   registry.add<Order6Rotation>("Order6Rotation")
       .field("paint", &Order6Rotation::paint)

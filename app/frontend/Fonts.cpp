@@ -1,5 +1,7 @@
 #include "app/frontend/Fonts.h"
 
+#include "app/game/ContentFolder.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -36,23 +38,30 @@ std::string findFontFile(FontFace face) {
   struct Candidates {
     std::vector<const char*> paths;
     const char* pattern;
+    const char* ownFile;
   };
   const Candidates c = [face]() -> Candidates {
     switch (face) {
       case FontFace::LatinBold:
         return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/system/fonts/Roboto-Bold.ttf"},
-                "DejaVu Sans:bold"};
+                "DejaVu Sans:bold",
+                "DejaVuSans-Bold.ttf"};
       case FontFace::Japanese:
         return {
             {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
              "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf", "/system/fonts/NotoSansCJK-Regular.ttc"},
-            "IPAGothic"};
+            "IPAGothic",
+            "ipag.ttf"};
       case FontFace::Latin:
         break;
     }
     return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/system/fonts/Roboto-Regular.ttf"},
-            "DejaVu Sans"};
+            "DejaVu Sans",
+            "DejaVuSans.ttf"};
   }();
+  // The faces installed with the game (and packed with the page) come first.
+  const std::string own = ContentFolder::fontFolder() + "/" + c.ownFile;
+  if (exists(own)) return own;
   for (const char* path : c.paths)
     if (exists(path)) return path;
 #ifndef __ANDROID__

@@ -10,8 +10,8 @@ namespace ff {
 
 enum class FontFace { Latin, LatinBold, Japanese };
 
-// The font file for a face: the usual Debian and Android places first, then (on desktops) fontconfig's
-// choice. Empty when none is found.
+// The font file for a face: the game's own fonts folder (ContentFolder::fontFolder) first, then the usual
+// Debian and Android places, then (on desktops) fontconfig's choice. Empty when none is found.
 std::string findFontFile(FontFace face);
 
 // Which face a label's font name asks for: a Japanese font name gives the Japanese face; anything

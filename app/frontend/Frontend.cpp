@@ -8,7 +8,6 @@
 #endif
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,29 +20,13 @@
 #include "app/frontend/PngWriter.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
+#include "app/game/ContentFolder.h"
 #include "app/game/ScriptRunner.h"
 #include "platform/Diagnostics.h"
-#include "platform/NumberText.h"
 #include "platform/World.h"
 
 namespace ff {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    if (end > start) parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-template <class T>
-bool number(std::string_view text, T& value) {
-  return readNumber(text, value);
-}
 
 const char* environment(const char* name) {
   const char* value = std::getenv(name);
@@ -51,76 +34,6 @@ const char* environment(const char* name) {
 }
 
 }  // namespace
-
-std::optional<std::string> parseShots(std::string_view text, std::vector<WindowedRun::Shot>& shots) {
-  for (std::string_view item : split(text, ';')) {
-    const std::size_t colon = item.find(':');
-    WindowedRun::Shot shot;
-    if (colon == std::string_view::npos || !number(item.substr(0, colon), shot.frame) || shot.frame < 1 ||
-        colon + 1 == item.size())
-      return "expected FRAME:FILE, got \"" + std::string(item) + "\"";
-    shot.file = std::string(item.substr(colon + 1));
-    shots.push_back(std::move(shot));
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> parseTaps(std::string_view text, std::vector<WindowedRun::Tap>& taps) {
-  for (std::string_view item : split(text, ';')) {
-    const std::size_t colon = item.find(':');
-    const std::size_t comma = item.find(',');
-    WindowedRun::Tap tap;
-    if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon ||
-        !number(item.substr(0, colon), tap.frame) || tap.frame < 1 ||
-        !number(item.substr(colon + 1, comma - colon - 1), tap.x) || !number(item.substr(comma + 1), tap.y) ||
-        tap.x < 0 || tap.x > 1 || tap.y < 0 || tap.y > 1)
-      return "expected FRAME:X,Y with X and Y from 0 to 1, got \"" + std::string(item) + "\"";
-    taps.push_back(tap);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> windowedRunFromEnvironment(WindowedRun& run) {
-  if (const char* frames = environment("FF_FRAMES")) {
-    if (!number(std::string_view(frames), run.frames) || run.frames < 1)
-      return "FF_FRAMES: expected a frame count";
-  }
-  if (const char* shots = environment("FF_SHOTS"))
-    if (auto error = parseShots(shots, run.shots)) return "FF_SHOTS: " + *error;
-  if (const char* taps = environment("FF_TAPS"))
-    if (auto error = parseTaps(taps, run.taps)) return "FF_TAPS: " + *error;
-  if (const char* size = environment("FF_WINDOW")) {
-    const auto parts = split(size, 'x');
-    if (parts.size() != 2 || !number(parts[0], run.width) || !number(parts[1], run.height) ||
-        run.width < 16 || run.height < 16)
-      return "FF_WINDOW: expected WIDTHxHEIGHT";
-  }
-  if (const char* quality = environment("FF_QUALITY")) {
-    if (std::string_view(quality) != "0" && std::string_view(quality) != "1")
-      return "FF_QUALITY: expected 0 or 1";
-    run.quality = quality[0] - '0';
-  }
-  if (const char* shot = environment("FF_SCREENSHOT")) {
-    if (run.frames == 0) run.frames = 30;
-    run.shots.push_back({run.frames, shot});
-  }
-  for (const auto& s : run.shots) run.frames = std::max(run.frames, s.frame);
-  return std::nullopt;
-}
-
-int runWindowed(const GameOptions& options) {
-  WindowedRun run;
-  // The default screen of the options is a phone's; the window opens at half of it unless asked.
-  if (options.screenChosen) {
-    run.width = options.screenWidth;
-    run.height = options.screenHeight;
-  }
-  if (auto error = windowedRunFromEnvironment(run)) {
-    std::cerr << "fivefloors: " << *error << "\n";
-    return 2;
-  }
-  return runWindowed(options, run);
-}
 
 namespace {
 
@@ -198,7 +111,11 @@ class GameWindow {
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
-    if (auto error = game_->start()) return "the title scene cannot be loaded: " + *error;
+    if (auto error = game_->start())
+      return "the title scene cannot be loaded: " + *error +
+             (options.contentDirectory.empty()
+                  ? " (the content folder is looked for in " + ContentFolder::describeSearch() + ")"
+                  : std::string());
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);
     // A press on the ad card's close button closes the ad early, without its reward.
@@ -415,16 +332,8 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
 #endif
 }
 
-int runWindowedScript(const GameOptions& options, std::istream& script, std::ostream& out, bool paced) {
-  WindowedRun run;
-  if (options.screenChosen) {
-    run.width = options.screenWidth;
-    run.height = options.screenHeight;
-  }
-  if (auto error = windowedRunFromEnvironment(run)) {
-    std::cerr << "fivefloors: " << *error << "\n";
-    return 2;
-  }
+int runWindowedScript(const GameOptions& options, const WindowedRun& run, std::istream& script,
+                      std::ostream& out, bool paced) {
   GameWindow window;
   if (auto error = window.open(options, run, false)) {
     std::cerr << "fivefloors: " << *error << "\n";

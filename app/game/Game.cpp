@@ -1,5 +1,6 @@
 #include "app/game/Game.h"
 
+#include "app/game/ContentFolder.h"
 #include "app/game/RegisterBehaviours.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -8,7 +9,7 @@
 namespace ff {
 
 std::string Game::defaultContentDirectory() {
-  return std::string(FF_SOURCE_DIR) + "/content";
+  return ContentFolder::game();
 }
 
 Game::Game(const GameOptions& options, WorldServices services) {

@@ -12,11 +12,10 @@ namespace ff {
 
 struct GameOptions {
   std::string dataDirectory;               // empty: the XDG data directory of the game
-  std::string contentDirectory;            // empty: the game's content/ folder
+  std::string contentDirectory;            // empty: the game's content folder (see ContentFolder)
   std::optional<SystemLanguage> language;  // empty: from the environment
   int screenWidth = 1080;
   int screenHeight = 1920;
-  bool screenChosen = false;  // --screen given: the window opens at that size too
   RuntimePlatform platform = RuntimePlatform::Desktop;
   AdOutcome ads = AdOutcome::Fill;
 };

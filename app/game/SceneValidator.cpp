@@ -12,6 +12,24 @@
 #include "platform/World.h"
 
 namespace ff {
+namespace {
+
+bool checkSceneFile(const std::string& path, std::ostream& out) {
+  // Nothing is awakened: checking a file runs no game code.
+  MemoryFileSystem scratch;
+  WorldServices services;
+  services.files = &scratch;
+  World world(std::move(services));
+  const SceneBuild built = SceneLoader::build(world, path);
+  if (!built.error.empty()) {
+    out << built.error << "\n";
+    return false;
+  }
+  out << path << ": ok (" << world.objectCount() << " objects)\n";
+  return true;
+}
+
+}  // namespace
 
 bool validateScenes(const std::string& directory, std::ostream& out) {
   registerGameBehaviours(registry());
@@ -31,21 +49,13 @@ bool validateScenes(const std::string& directory, std::ostream& out) {
   }
   std::sort(files.begin(), files.end());
   bool allGood = true;
-  for (const auto& path : files) {
-    // Nothing is awakened: checking a file runs no game code.
-    MemoryFileSystem scratch;
-    WorldServices services;
-    services.files = &scratch;
-    World world(std::move(services));
-    const SceneBuild built = SceneLoader::build(world, path.string());
-    if (built.error.empty()) {
-      out << path.string() << ": ok (" << world.objectCount() << " objects)\n";
-    } else {
-      out << built.error << "\n";
-      allGood = false;
-    }
-  }
+  for (const auto& path : files) allGood = checkSceneFile(path.string(), out) && allGood;
   return allGood;
+}
+
+bool validateSceneFile(const std::string& path, std::ostream& out) {
+  registerGameBehaviours(registry());
+  return checkSceneFile(path, out);
 }
 
 }  // namespace ff

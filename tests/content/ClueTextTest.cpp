@@ -41,7 +41,7 @@ const Clue kClues[] = {
     {"expect layer BLCircle 0",
      1,
      {"BLCircleOrder1", "BLCircleOrder2", "BLCircleOrder3", "PlacedCalendarDay3", "PlacedCalendarDay7",
-      "PlacedCalendarDay9"}},
+      "PlacedCalendarDay9", "PlacedCalendarMonth"}},
     {"tap MelodyButtonFace", 1, {"MelodyCaption"}},
     {"expect layer Marimba 0",
      1,

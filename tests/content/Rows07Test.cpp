@@ -20,6 +20,7 @@
 #include "platform/EventSystem.h"
 #include "platform/Mesh.h"
 #include "platform/TextMesh.h"
+#include "platform/Ui.h"
 #include "puzzles/BoxFormNPanel1.h"
 #include "puzzles/BoxFormPPanel.h"
 #include "puzzles/BoxFormPPanel4.h"
@@ -335,6 +336,23 @@ TEST_F(Rows07Test, TheLampCornersTargetsTakeTapsWhereTheyAreDrawn) {
   back();
   tapDrawn("CameraLampWall", "CalendarHook");
   EXPECT_TRUE(showing("CameraLampCorner")) << "the drawn hook opens the lamp corner";
+  // Every target the lamp corner shows lies clear of the buttons and the bar: the base, drawn at the
+  // bottom under them, takes no tap there.
+  const Camera& corner = *named("CameraLampCorner").getComponent<Camera>();
+  int targets = 0;
+  w->forEachObject([&](const GameObject& o) {
+    const auto* collider = o.getComponent<Collider>();
+    if (o.getComponent<TapTarget>() == nullptr || collider == nullptr || !collider->enabled() ||
+        !o.activeInHierarchy() || !corner.draws(o.layer()))
+      return;
+    const auto p = corner.worldToScreenPoint(collider->worldCenter());
+    if (!p || p->z < corner.nearClip || p->x < 0 || p->x > 1080 || p->y < 0 || p->y > 1920) return;
+    if (w->eventSystem().worldObjectAt({p->x, p->y}) != &o) return;  // behind something nearer
+    ++targets;
+    EXPECT_EQ(w->eventSystem().uiTargetAt({p->x, p->y}), nullptr)
+        << o.name() << " under a control at " << p->x << ", " << p->y;
+  });
+  EXPECT_GE(targets, 2) << "the lamp's head and the hook";
   w.tap("LampHead");
   w.seconds(openSettle);
   const GameObject& deep = *named("SetCalendar").find("Camera");

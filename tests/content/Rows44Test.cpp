@@ -276,6 +276,56 @@ TEST_F(Rows44Test, FromTheLadderToTheClearScreen) {
   EXPECT_TRUE(w->findActive("ClearButton") != nullptr);
 }
 
+// Every corner that counts lights one more of the picture's step lamps, where its close-up shows them
+// clear of the buttons; a corner that breaks the order flashes them red and they fall back; the solve
+// lights all six.
+TEST_F(Rows44Test, ThePicturesStepLampsFollowTheOrder) {
+  start(43);
+  climbDownFromFloor5();
+  tap("PictureSpot");
+  tap("PictureSpot");
+  ASSERT_TRUE(active(std::string(kFloor4) + "PictureWall/CameraPicture"));
+  auto lit = [&] {
+    int n = 0;
+    for (int k = 1; k <= 6; ++k) n += active("PictureStep" + std::to_string(k) + "Lit");
+    return n;
+  };
+  auto wrong = [&] { return active("PictureStepsWrong"); };
+  const Camera* closeUp = at(std::string(kFloor4) + "PictureWall/CameraPicture").getComponent<Camera>();
+  for (int k = 1; k <= 6; ++k) {
+    const auto p = closeUp->worldToScreenPoint(at("PictureStep" + std::to_string(k)).position());
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(p->x > 40 && p->x < 1040 && p->y > 0 && p->y < 1920) << k << ": " << p->x << ", " << p->y;
+    EXPECT_EQ(w->eventSystem().uiTargetAt({p->x, p->y}), nullptr) << "step lamp " << k << " under a button";
+  }
+  EXPECT_EQ(lit(), 0);
+
+  struct Step {
+    const char* corner;
+    int lit;
+    bool flash;
+  };
+  const Step steps[] = {
+      {"PictureCornerLL", 1, false}, {"PictureCornerLR", 2, false},
+      {"PictureCornerUR", 3, false}, {"PictureCornerUR", 0, true},  // out of order: back to the start
+      {"PictureCornerUL", 0, false},                                // nothing shown, nothing to take back
+      {"PictureCornerLL", 1, false}, {"PictureCornerLR", 2, false},
+      {"PictureCornerLL", 1, true},  // a lower left always starts again at step one
+      {"PictureCornerLR", 2, false}, {"PictureCornerUR", 3, false},
+      {"PictureCornerUL", 4, false}, {"PictureCornerLR", 5, false},
+      {"PictureCornerUR", 6, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.corner);
+    tap(s.corner, 0.1);
+    EXPECT_EQ(lit(), s.lit);
+    EXPECT_EQ(wrong(), s.flash);
+    w.seconds(0.6);
+    EXPECT_FALSE(wrong()) << "the red flash stays";
+  }
+  EXPECT_TRUE(w.save().C_Order6);
+}
+
 // The clues read as a player reads them: the final panel's numerals from the left are not in button
 // order, and buttons pressed in the order of their place on the panel do not end the game.
 TEST_F(Rows44Test, TheFinalPanelWantsTheNumeralsNotThePlaces) {

@@ -53,6 +53,48 @@ TEST_F(SolvedLamps, EachLampLightsWithItsFlagWhereItsCloseUpSeesIt) {
   }
 }
 
+// The doors open behind the player's back while the card reader's close-up shows: with the card in, a
+// strip above the reader shows them from the middle of the car, and they move in it while they open.
+// The strip lies clear of the reader, the banner and the buttons, and a tap in it reaches nothing.
+TEST_F(SolvedLamps, TheCardReadersCloseUpShowsTheDoorsOpening) {
+  *flag("C_KeyCard") = true;
+  *flag("item_KeyCard") = true;
+  loadMainScene();
+  turn("RightButton");
+  open("CardReaderBox");
+  ASSERT_TRUE(showing("CameraCardReader"));
+  EXPECT_FALSE(showing("CameraCardReaderDoors")) << "the strip shows before the card is in";
+  select(0);
+  w.tap("CardReader");
+  ASSERT_TRUE(w.save().C_SetKeyCard);
+  w.frames(2);
+  ASSERT_TRUE(showing("CameraCardReaderDoors"));
+  const Camera* view = named("CameraCardReaderDoors").getComponent<Camera>();
+  const Rect strip = view->pixelRect();
+  auto seen = [&](const char* door) {
+    const auto p = view->worldToScreenPoint(named(door).position());
+    EXPECT_TRUE(p.has_value()) << door;
+    return p ? Vec2{p->x, p->y} : Vec2{-1, -1};
+  };
+  const Vec2 leftBefore = seen("doorL"), rightBefore = seen("doorR");
+  for (const Vec2 p : {leftBefore, rightBefore}) EXPECT_TRUE(strip.contains(p)) << p.x << ", " << p.y;
+  w.seconds(2.5);
+  EXPECT_LT(seen("doorL").x, leftBefore.x - 100) << "the left door is not seen sliding open";
+  EXPECT_GT(seen("doorR").x, rightBefore.x + 100) << "the right door is not seen sliding open";
+
+  const Camera* reader = named("CameraCardReader").getComponent<Camera>();
+  const auto card = reader->worldToScreenPoint(named("CardReader").position());
+  ASSERT_TRUE(card.has_value());
+  EXPECT_LT(card->y + 150, strip.y) << "the strip covers the reader";
+  for (float x = strip.x + 20; x < strip.x + strip.width; x += 100)
+    for (float y = strip.y + 20; y < strip.y + strip.height; y += 60) {
+      EXPECT_EQ(w->eventSystem().uiTargetAt({x, y}), nullptr)
+          << "a control over the strip at " << x << ", " << y;
+      EXPECT_EQ(w->eventSystem().worldObjectAt({x, y}), nullptr) << "a tap in the strip reaches the view";
+    }
+  EXPECT_LT(strip.y + strip.height, 1920 - 160) << "under the banner";
+}
+
 // The car's hint arrow points at the lit board until the board is solved, then goes.
 TEST_F(SolvedLamps, TheHintArrowGoesOnceTheBoardItPointsAtIsSolved) {
   raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
@@ -64,6 +106,19 @@ TEST_F(SolvedLamps, TheHintArrowGoesOnceTheBoardItPointsAtIsSolved) {
   *flag("C_Push25") = true;
   w.frames(1);
   EXPECT_FALSE(named("PHintArrowHead").activeInHierarchy());
+}
+
+// A tap on the hint arrow, where the room view shows it, is a tap on the board it points at: the
+// board's close-up opens.
+TEST_F(SolvedLamps, TappingTheHintArrowOpensTheBoardItPointsAt) {
+  raise(std::initializer_list<const char*>{"C_KeyCard", "C_SetKeyCard"});
+  loadMainScene();
+  ASSERT_TRUE(showing("PHintArrow"));
+  turn("RightButton");
+  ASSERT_FALSE(showing("CameraPush25"));
+  w.tap("PHintArrowHead");
+  w.seconds(openSettle);
+  EXPECT_TRUE(showing("CameraPush25"));
 }
 
 }  // namespace

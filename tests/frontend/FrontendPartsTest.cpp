@@ -5,6 +5,15 @@
 #include "app/frontend/Fonts.h"
 #include "app/frontend/Frontend.h"
 #include "app/frontend/PngWriter.h"
+#if defined(FF_GAME_BINARY)
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "frontend/ScreenshotFile.h"
+#endif
 
 namespace ff {
 namespace {
@@ -168,6 +177,62 @@ TEST(AdScreen, AnAdWatchedToItsEndClosesOnceThroughTheGamesHandlerAndARefusalPas
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(ads.fullScreenCard(), std::nullopt);
 }
+
+#if defined(FF_GAME_BINARY) && !defined(__SANITIZE_ADDRESS__)
+// The answer prompt's question is one line of text that the label wraps to its width: in the window
+// every line but the last runs most of the way across (a hard break in the text would leave a short line
+// in the middle, as "see the / answer / to the puzzle" did).
+TEST(PromptLayout, TheAnswerQuestionWrapsToTheLabelsWidthWithoutAHardBreak) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ff-prompt-" + std::to_string(getpid()));
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "SaveData") << R"({"H_KeyCard": true})";  // the answer can be asked for
+  std::ofstream(dir / "script.txt") << "press ContinueButton\nwait 1\npress MenuButton\nwait 0.3\n"
+                                       "press AnswerButton\nwait 0.3\nscreenshot "
+                                    << (dir / "prompt.png").string() << "\n";
+  const std::string command =
+      "SDL_VIDEODRIVER=offscreen FF_WINDOW=540x960 ALSOFT_DRIVERS=null '" FF_GAME_BINARY
+      "' --fast --data-dir '" +
+      (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' > '" +
+      (dir / "log").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream log(dir / "log");
+  const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(status, 0) << output;
+  const auto shot = readScreenshot((dir / "prompt.png").string());
+  fs::remove_all(dir);
+  ASSERT_TRUE(shot.has_value()) << output;
+  ASSERT_EQ(shot->width, 540);
+
+  // The question's label at 540 x 960 (840 x 300 reference pixels under the prompt's top edge), rows
+  // from the top; its ink is the dark text on the light panel.
+  const int left = 60, right = 480, top = 325, bottom = 475;
+  struct Line {
+    int first, last, minX = 1 << 20, maxX = -1;
+  };
+  std::vector<Line> lines;
+  for (int y = top; y < bottom; ++y) {
+    int minX = 1 << 20, maxX = -1;
+    for (int x = left; x < right; ++x) {
+      const auto c = shot->at(x, y);
+      if (c[0] < 110 && c[1] < 110 && c[2] < 110) minX = std::min(minX, x), maxX = std::max(maxX, x);
+    }
+    if (maxX < 0) continue;
+    if (lines.empty() || y > lines.back().last + 2) lines.push_back({y, y});
+    Line& line = lines.back();
+    line.last = y;
+    line.minX = std::min(line.minX, minX);
+    line.maxX = std::max(line.maxX, maxX);
+  }
+  ASSERT_GE(lines.size(), 2u) << "the question does not wrap";
+  EXPECT_LE(lines.size(), 4u);
+  int widest = 0;
+  for (const Line& l : lines) widest = std::max(widest, l.maxX - l.minX);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    EXPECT_GT(lines[i].maxX - lines[i].minX, widest * 6 / 10)
+        << "line " << i + 1 << " of " << lines.size() << " ends short, as after a hard break";
+}
+#endif
 
 }  // namespace
 }  // namespace ff

@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Ui.h"
 #include "shell/SoundKeys.h"
 #include "shell/TitleButton.h"
 
@@ -169,6 +171,42 @@ TEST(TitleButtonPerDeviceTest, OnlyAJapaneseSystemSwapsTheButtonLabelsToTheJapan
       const Vec2 lowerLeft = label.getComponent<RectTransform>()->offsetMin();
       EXPECT_EQ(lowerLeft, japanese ? Vec2(0.0f, 0.0f) : Vec2(-150.0f, -40.0f)) << path;
     }
+  }
+}
+
+// On the game's own title, the "Loading..." that an interstitial shows after a return from the game lies
+// on the screen and clear of every button and its label, on short and tall phones and a tablet.
+TEST(TitleButtonPerDeviceTest, TheInterstitialsLoadingTextLiesClearOfTheTitleButtons) {
+  registerGameBehaviours(registry());
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen s : {Screen{540, 960}, Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    TestWorld fresh(true);
+    fresh->device().setScreenSize(s.width, s.height);
+    ASSERT_FALSE(fresh->loadSceneNow("TitleScene").has_value());
+    fresh.frames(1);
+    GameObject* loading = fresh->find("AdLoading");
+    ASSERT_NE(loading, nullptr);
+    loading->setActive(true);
+    fresh.frames(1);
+    const Rect text = fresh->find("AdLoadingText")->getComponent<RectTransform>()->screenRect();
+    EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.x + text.width <= static_cast<float>(s.width) &&
+                text.y + text.height <= static_cast<float>(s.height))
+        << "off the screen";
+    int buttons = 0;
+    fresh->forEachObject([&](const GameObject& o) {
+      if (o.getComponent<Button>() == nullptr || !o.activeInHierarchy() ||
+          o.name().rfind("HowToPlayPage", 0) == 0)
+        return;
+      ++buttons;
+      const Rect b = o.getComponent<RectTransform>()->screenRect();
+      const bool apart = text.x + text.width <= b.x || b.x + b.width <= text.x ||
+                         text.y + text.height <= b.y || b.y + b.height <= text.y;
+      EXPECT_TRUE(apart) << "\"Loading...\" over " << o.name();
+    });
+    EXPECT_GE(buttons, 5) << "the title's buttons";
   }
 }
 

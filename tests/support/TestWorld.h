@@ -31,6 +31,8 @@ class TestWorld {
     if (!realContent) {
       services.contentFiles = &files;
       services.sceneDirectory = "/scenes";
+    } else {
+      services.sceneDirectory = FF_SOURCE_DIR "/content/scenes";
     }
     world = std::make_unique<World>(std::move(services));
     world->device().setPersistentDataPath("/data");

@@ -15,6 +15,8 @@ Car space: the car's middle is (0, 2, 0); its doors are on the north (+Z) side. 
       segments (`car_objects()`) beside it.
 """
 
+import math
+
 import building
 from scene import *
 
@@ -170,10 +172,43 @@ def card_reader():
     doors_cue = obj("CardReaderDoorsCue", pos=[EAST - 0.17, 1.47, READER_Z], rot=FACING_WEST, comps=[
         behaviour("SolvedLamp", flag="C_SetKeyCard", lit=PANEL + "/CardReaderDoorsCue/CardReaderDoorsText")],
         children=[obj("CardReaderDoorsText", active=False, comps=[label3d("DOORS OPEN", 0.05, LIT_GREEN)])])
-    cam = close_up(camera_path, [EAST - 1.3, 1.5, READER_Z], LOOK_EAST, comps=[
+    # The camera stands back and a little high, so that the reader sits below the middle of the screen and
+    # the strip above it, under the banner and the Menu button, shows the doors once the card is in.
+    cam = close_up(camera_path, READER_CAMERA, LOOK_EAST, comps=[
         behaviour("OnEnableCollider", OnOn=[PANEL + "/CardReader"]),
-    ])
+        behaviour("SolvedLamp", flag="C_SetKeyCard", lit=camera_path + "/CardReaderDoorsView"),
+    ], children=[doors_view()])
     return [plate, reader, sign, doors_cue, cam]
+
+
+READER_CAMERA = [EAST - 2.2, 1.78, READER_Z]
+# The strip of the card reader's close-up that shows the doors: fractions of the screen, from its lower left.
+DOORS_VIEW = [0.06, 0.6, 0.88, 0.195]
+DOORS_VIEW_FRAME = 0.008
+
+
+def doors_view():
+    """The doors as seen from the middle of the car, in a framed strip above the card reader: they open
+    behind the player's back while the reader's close-up shows. A frame camera draws the border, the view
+    camera the doors, and a camera on top that draws nothing keeps taps in the strip from reaching what
+    the view shows (the reader's close-up casts its own taps)."""
+    x, y, w, h = DOORS_VIEW
+    f = DOORS_VIEW_FRAME
+    frame = [x - f, y - f * 9 / 16, w + 2 * f, h + 2 * f * 9 / 16]
+    # Far enough back to see the doorway whole: 2.8 of height over the strip.
+    distance = 3.9
+    fov = 2 * math.degrees(math.atan(1.45 / distance))
+    # The view's holder undoes the close-up camera's turn and place (a quarter turn about y takes
+    # (x, y, z) to (z, y, -x)), so that its children stand in the car's own space.
+    cx, cy, cz = READER_CAMERA
+    return obj("CardReaderDoorsView", pos=[cz, -cy, -cx], rot=[0, -90, 0], active=False, children=[
+        obj("CardReaderDoorsFrame", comps=[camera(60.0, [], depth=2, viewport=frame, clear=True,
+                                                  background=[0.08, 0.08, 0.1, 1])]),
+        # The car's middle, at eye height, looking at the doors (north).
+        obj("CameraCardReaderDoors", pos=[0, 1.55, H + 0.15 - distance],
+            comps=[camera(fov, [0], depth=3, viewport=DOORS_VIEW, clear=True, background=[0.1, 0.1, 0.12, 1])]),
+        obj("CardReaderDoorsShield", comps=[camera(60.0, [], depth=4, viewport=frame, clear=False)]),
+    ])
 
 
 def key_card_shelf():
@@ -206,6 +241,9 @@ def notice_board():
                     comps=[label3d("Staff only", 0.05, DARK)])]),
         obj("CarHatch", pos=[WEST + 0.03, 1.6, 0], scale=[0.03, 0.38, 0.38], comps=[
             mesh("box", METAL), box_collider(enabled=False), tap(call(level2, "SubCamera2.Zoom"))]),
+        # What the sheet hid says what it is, so that it reads as a way in rather than a blank plate.
+        label("CarHatchMark", "HATCH", [WEST + 0.05, 1.7, 0], 0.06, DARK, FACING_EAST),
+        label("CarHatchPull", "PULL", [WEST + 0.05, 1.5, 0], 0.045, DARK, FACING_EAST),
         close_up(level1, [WEST + 1.6, 1.75, 0], LOOK_WEST, comps=[
             behaviour("OnEnableCollider", OnOn=[NOTICE + "/BlockS1", NOTICE + "/CarHatch"])]),
         # Level 2: behind the hatch a tin (kept out of sight behind the car's west wall, where only its
@@ -251,7 +289,10 @@ def hint_arrow():
     return obj("PHintArrow", pos=[EAST - 0.3, 2.9, 0.4], active=False, comps=[
         behaviour("Arrow", y=2.75),
         behaviour("SolvedLamp", flag="C_Push25", unlit="Elevator/ElevatorCar/PHintArrow/PHintArrowHead")],
-        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[mesh(shape, RED)])])
+        # A tap on the arrow is a tap on what it points at: it opens the board's close-up.
+        children=[obj("PHintArrowHead", scale=[1.4, 1.4, 1.4], comps=[
+            mesh(shape, RED), box_collider(size=[0.1, 0.5, 0.3], center=[0, 0.04, 0]),
+            behaviour("ZoomCameraObj", subcamera=PANEL + "/CameraPush25"), tap(call(None, "ZoomCameraObj.Zoom"))])])
 
 
 def elevator_behaviour(room_refs):

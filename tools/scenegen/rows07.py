@@ -757,10 +757,11 @@ def black_light_device():
             box_collider(size=[0.3, 0.5, 0.3], center=[0.05, -0.15, 0.05]),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom")),
         ], children=[part("LampHeadShade", [0, 0, 0], [0.22, 0.12, 0.16], color(0.3, 0.2, 0.45))]),
-        # The base looks closer as the head does; in the lamp's own close-up it is off, and the battery
-        # case and the switch on it take the taps.
+        # From the wall's close-up the base looks closer as the head does. It takes taps there only: the
+        # lamp corner shows it under the buttons at the bottom of the screen (the head, clear of them,
+        # takes the tap), and in the lamp's own close-up the battery case and the switch on it do.
         obj("LampBaseTap", pos=[0, 0.08, 0], comps=[
-            box_collider(size=[0.34, 0.17, 0.36]),
+            box_collider(size=[0.34, 0.17, 0.36], enabled=False),
             tap(call(LAMP_DEEP_CAMERA, "SubCamera3.Zoom"), call(LAMP_CAMERA, "SubCamera2.Zoom"))]),
         # The glow: the bulb lit violet and a faint beam up towards the hook.
         hidden(group("BlackLight", [
@@ -794,7 +795,9 @@ def black_light_device():
 
 def lamp_corner():
     wall_cam = [-2.1, 1.4, 9.2]
-    cam = [-2.95, 1.62, 9.12]
+    # A little high and back, so that the hung calendar's month shows whole under the banner and the lamp's
+    # head stays clear of the buttons.
+    cam = [-2.9, 1.69, 9.12]
     deep = [-3.3, 1.4, 9.38]
     deep_target = [LAMP_POS[0] + 0.06, LAMP_POS[1] + 0.08, LAMP_POS[2]]
     # From the wall's close-up the hook opens the lamp corner; there it takes the calendar and, once it
@@ -806,15 +809,16 @@ def lamp_corner():
                    obj("Camera", pos=[deep[0] - HOOK_POS[0], deep[1] - HOOK_POS[1], deep[2] - HOOK_POS[2]],
                        rot=aim(deep, deep_target, 10),
                        comps=[camera(60.0, TAP_LAYERS, depth=CLOSE_UP_DEPTH),
-                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA),
-                              behaviour("OnEnableCollider", OnOff=[LAMP_DEVICE + "/LampBaseTap"])]),
+                              behaviour("SubCamera3", subcamera2=LAMP_CAMERA, subcamera3Ray=LAMP_DEEP_CAMERA)]),
                ])
     return group("LampCorner", [
         part("LampShelf", [-3.98, 0.95, 9.2], [0.45, 0.04, 0.8], WOOD),
         part("CalendarHook", [-4.15, 2.25, 9.0], [0.06, 0.03, 0.03], METAL),
         hook, bl_circle(), black_light_device(),
         room_spot("LampWallZoom", LAMP_WALL_CAMERA, [-2.05, 1.725, 9.025], [0.05, 1.15, 0.85]),
-        level1("CameraLampWall", LAMP, wall_cam, [0, LOOK_WEST, 0], spot=LAMP + "/LampWallZoom"),
+        level1("CameraLampWall", LAMP, wall_cam, [0, LOOK_WEST, 0],
+               comps=[behaviour("OnEnableCollider", OnOn=[LAMP_DEVICE + "/LampBaseTap"],
+                                OnOff=[LAMP + "/LampWallZoom"])]),
         level2("CameraLampCorner", LAMP, LAMP_WALL_CAMERA, cam, [0, LOOK_WEST, 0]),
     ])
 

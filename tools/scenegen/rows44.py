@@ -190,6 +190,7 @@ PICTURE = PICTURE_WALL + "/Order6Picture"
 PICTURE_SPOT = PICTURE_WALL + "/PictureSpot"
 PICTURE_WALL_CAMERA = PICTURE_WALL + "/CameraPictureWall"
 PICTURE_CAMERA = PICTURE_WALL + "/CameraPicture"
+PICTURE_STEPS = PICTURE + "/PictureSteps"
 PICTURE_CENTER = [1.5, 2.6, 14.2]
 PICTURE_SIZE = [1.3, 1.0]
 
@@ -202,6 +203,30 @@ CORNERS = [
 ]
 
 
+STEP_LIT = color(1.0, 0.8, 0.2)
+STEP_WRONG = color(0.95, 0.15, 0.1)
+
+
+def picture_steps(w, h):
+    """Six lamps along the top of the frame: one lights for every corner that counts in the order, and a
+    wrong corner flashes them red before they fall back."""
+    xs = [w * (k - 2.5) / 6.5 for k in range(6)]
+    lamp = 0.06
+    lamps = [obj("PictureStep%d" % (k + 1), pos=[x, 0, 0], scale=[lamp] * 3, comps=[mesh("sphere", LAMP_OFF)],
+                 children=[obj("PictureStep%dLit" % (k + 1), active=False, children=[
+                     obj("PictureStep%dBulb" % (k + 1), scale=[1.1] * 3, comps=[mesh("sphere", STEP_LIT)]),
+                     obj("PictureStep%dGlow" % (k + 1), scale=[1.9] * 3,
+                         comps=[mesh("sphere", [1.0, 0.85, 0.3, 0.35])])])])
+             for k, x in enumerate(xs)]
+    wrong = obj("PictureStepsWrong", active=False, children=[
+        obj("PictureStepWrong%d" % (k + 1), pos=[x, 0, -0.005], scale=[lamp * 1.4] * 3,
+            comps=[mesh("sphere", STEP_WRONG)]) for k, x in enumerate(xs)])
+    return obj("PictureSteps", pos=[0, h / 2 + 0.03, -0.05], comps=[
+        behaviour("Order6Steps", order=PICTURE, wrong=PICTURE_STEPS + "/PictureStepsWrong",
+                  steps=[PICTURE_STEPS + "/PictureStep%d/PictureStep%dLit" % (k + 1, k + 1) for k in range(6)])],
+        children=lamps + [wrong])
+
+
 def picture():
     w, h = PICTURE_SIZE
     corners = []
@@ -209,7 +234,8 @@ def picture():
         corners.append(obj(name, pos=[cx, cy, -0.04], comps=[
             box_collider(size=[0.3, 0.26, 0.02]),
             behaviour("Order6Rotation", paint=PICTURE, x=tilt[0], y=tilt[1], z=tilt[2]),
-            tap(call(PICTURE, "Order6." + op), call(None, "Order6Rotation.Shake")),
+            tap(call(PICTURE, "Order6." + op), call(None, "Order6Rotation.Shake"),
+                call(PICTURE_STEPS, "Order6Steps.Touched")),
         ], children=[solid(name + "Mark", "box", [0, 0, 0.01], [0.06, 0.06, 0.01], BRASS)]))
     scenery = [
         solid("PictureCanvas", "box", [0, 0, 0], [w, h, 0.03], SKY),
@@ -227,7 +253,8 @@ def picture():
         tap(call(None, "Order6.Open")),
     ], children=scenery + corners + [
         # Lights on the bottom of the frame once the corners are right.
-        solved_lamp(PICTURE + "/PictureLamp", [0, -h / 2 - 0.03, -0.05], "C_Order6", 0.07)])
+        solved_lamp(PICTURE + "/PictureLamp", [0, -h / 2 - 0.03, -0.05], "C_Order6", 0.07),
+        picture_steps(w, h)])
 
 
 def red_key():
@@ -563,9 +590,10 @@ def niche():
     ], children=[
         solid("BlockadeNumberBox", "box", [0, 0, 0], [0.2, 0.4, 0.55], IRON),
         label("BlockadeNumberMark", "LIFT 4F", [0.11, 0.12, 0], 0.05, WHITE, READ_WEST_WALL),
+        # The word sits in the middle of the lamp, with green all round it.
         hidden(obj("Lamp4F", pos=[0.11, -0.15, 0], children=[
-            solid("Lamp4FGlow", "box", [0, 0, 0], [0.01, 0.06, 0.3], LAMP_GREEN),
-            label("Lamp4FText", "OPEN", [0.01, -0.02, 0], 0.04, BLACK, READ_WEST_WALL)])),
+            solid("Lamp4FGlow", "box", [0, 0, 0], [0.01, 0.08, 0.3], LAMP_GREEN),
+            label("Lamp4FText", "OPEN", [0.01, -0.012, 0], 0.04, BLACK, READ_WEST_WALL)])),
         deeper_close_up(NUMBER_LOCK_CAMERA, NICHE_CAMERA, [0.85, -0.02, 0], 0, LOOK_WEST,
                         off=[NICHE_SPOT, NUMBER_LOCK]),
     ] + dials)

@@ -129,6 +129,8 @@ def camera(fov=60.0, layers=None, depth=0, viewport=None, enabled=None, clear=No
 JAPANESE = {
     "NOTICE": "お知らせ",
     "Staff only": "係員専用",
+    "HATCH": "点検口",
+    "PULL": "引く",
     "CARD": "カード",
     "Melody": "メロディ",
     "The car has its own tune:": "このかごには曲がある：",

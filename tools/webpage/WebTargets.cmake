@@ -15,15 +15,16 @@ if(TARGET ff_frontend)
   add_custom_target(ff_web_fonts DEPENDS "${FF_WEB_FONTS}/ipag.ttf")
   add_dependencies(fivefloors ff_web_fonts)
 
-  # The fonts and the content sit in the page's file system where the desktop game finds them.
+  # The content and the fonts sit in the page's file system as in an installed game's folder: the
+  # page's executable folder is its root, so content/ and fonts/ are beside it (app/game/ContentFolder).
   set(dejavu /usr/share/fonts/truetype/dejavu)
   set_target_properties(fivefloors PROPERTIES SUFFIX ".html")
   target_link_options(fivefloors PRIVATE
     "--shell-file=${FF_WEB_DIR}/shell.html"
-    "--preload-file=${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content"
-    "--preload-file=${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
-    "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf"
-    "--preload-file=${FF_WEB_FONTS}/ipag.ttf@${FF_JAPANESE_FONT}"
+    "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
+    "--preload-file=${dejavu}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+    "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+    "--preload-file=${FF_WEB_FONTS}/ipag.ttf@/fonts/ipag.ttf"
     -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString -sTOTAL_STACK=1048576
     # Debian's emscripten 3.1.6 calls its HTML minifier with a malformed command line.
     -sMINIFY_HTML=0)
