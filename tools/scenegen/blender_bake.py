@@ -390,11 +390,12 @@ def box_uvs(bm, tile):
 
 def detail(shape, matrix):
     """How finely a shape is built for its size on a phone's screen: (sides of a round shape, whether its
-    edges are bevelled). 20 sides from 30 cm across, 12 for a knob, 8 for a pin; no chamfer on things
+    edges are bevelled). 20 sides from 12 cm across (a dial's rim in a close-up), 12 for a knob, 8 for a
+    pin; no chamfer on things
     under 15 cm, whose chamfer no player sees."""
     cols = [matrix.col[i].to_3d().length for i in range(3)]
     across = max(cols[0], cols[1])
-    sides = 20 if across >= 0.3 else 12 if across >= 0.08 else 8
+    sides = 20 if across >= 0.12 else 12 if across >= 0.04 else 8
     largest = max(cols[0], cols[1], cols[2] * (2 if shape in ("cylinder", "capsule") else 1))
     return sides, largest >= 0.15 and sides >= 12  # an 8-sided one's every edge would take a chamfer
 

@@ -13,9 +13,10 @@ import re
 import dressing as fittings
 from dressing import lathe, piece
 
+# (Not the framed picture: the game takes it off the wall, and the key behind it must not keep its shadow.)
 STATIC = re.compile(r"^(Locker(Back|Top|Bottom|SideL|SideR)|Cupboard(Back|Top|Bottom|SideL|SideR|Shelf\d)|"
                     r"GearCase\d(Back|Top|Bottom|SideL|SideR)|Niche(Back|Top)|BackWindow(Sill|Frame\w+|Bar[VH])|"
-                    r"Picture(Canvas|Frame\w+|Hill|Sun)|ShutterLockPlate|CodePlaque\w*|"
+                    r"ShutterLockPlate|CodePlaque\w*|"
                     r"LadderHole4F)$")
 # The street seen through the barred window (and its far sign) is not lit by the room's bulbs: it keeps
 # the simple daylight of the things that move.
@@ -139,5 +140,5 @@ def dressing(sizes):
               form=lathe([(0.45, -1), (0.5, -0.6), (0.5, 0.6), (0.3, 1), (0.26, 1), (0.46, 0.6), (0.46, -0.6),
                           (0.41, -1)], ring=True))
         piece(lamps, "sphere", [lx, ceiling - 1.0, lz], [0.12, 0.16, 0.12], "painted", glow=BULB)
-        spots.append(([lx, ceiling - 1.0, lz], (0.15, 0.15), 170))
+        spots.append(([lx, ceiling - 1.1, lz], (0.5, 0.5), 190))  # soft: a bulb this small would bake noisy
     return fittings.plain_small(d), lamps, spots

@@ -1,6 +1,6 @@
 """Floor 5: the manager's study. Blue-grey plaster, dark wood panelling, brass: panelling to dado height,
 a writing desk with a lamp and a leather chair in the north-east corner, an armchair and a side table on
-the east wall, a globe and a painting on the west wall, a rug, brass ceiling lamps; in the shaft behind
+the east wall, a painting on the west wall, a rug, brass ceiling lamps; in the shaft behind
 the landing doors, bare concrete and the final panel in brushed steel.
 
 Everything stands clear of the game's things: the bookshelf, the ladder's hole and its cover, the cabinet
@@ -17,7 +17,9 @@ from dressing import lathe, piece
 
 STATIC = re.compile(r"^(Push9Table(Top|Leg\d)|Push9PosterBoard|IceBoxStand(Top|Leg\d)|Bookshelf(Back|Top|Bottom|SideL|"
                     r"SideR|Middle|Shelf)|LockerL(Back|SideL|SideR|Top|Shelf)|LadderHoleRim|LadderHoleDark|"
-                    r"WallF5Window(Wall|Pane)|N2Picture\d(Frame|Canvas))$")
+                    r"N2Picture\d(Frame|Canvas))$")
+# (Not the shaft's back wall: the room's lamps do not reach it behind the landing doors; it keeps the
+# simple light of the things that move, as the final panel does.)
 GLOW = re.compile(r"^$")
 MATERIALS = [
     (r"^RoomFloor$", "parquet"),
@@ -47,9 +49,8 @@ BRASS = fittings.BRASS
 LEATHER = (0.36, 0.18, 0.12)
 BOTTLE_GREEN = (0.1, 0.22, 0.16)
 CREAM = (0.9, 0.87, 0.78)
-SEPIA = (0.72, 0.6, 0.42)
-RUG = (0.3, 0.13, 0.16)
-RUG_BORDER = (0.2, 0.14, 0.22)
+RUG = (0.26, 0.19, 0.11)
+RUG_BORDER = (0.14, 0.1, 0.07)
 
 
 def panelling(d, axis, fixed, lo, hi, sign):
@@ -124,14 +125,7 @@ def dressing(sizes):
     piece(d, "cylinder", [x - 0.35, 0.72, 11.2], [0.14, 0.2, 0.14], "glass", (0.75, 0.6, 0.4),
           form=lathe([(0, -1), (0.5, -1), (0.5, -0.2), (0.2, 0.5), (0.14, 1), (0, 1)]))
 
-    # West wall: a globe on its stand between the cardboard box and the bookshelf, a painting above the
-    # panelling south of the ice box.
-    gz = 12.8
-    piece(d, "cylinder", [-x + 0.5, 0.03, gz], [0.4, 0.06, 0.4], "wood", WALNUT)
-    piece(d, "cylinder", [-x + 0.5, 0.45, gz], [0.05, 0.8, 0.05], "wood", WALNUT)
-    piece(d, "sphere", [-x + 0.5, 1.05, gz], [0.46, 0.46, 0.46], "paper", SEPIA)
-    piece(d, "cylinder", [-x + 0.5, 1.05, gz], [0.56, 0.04, 0.56], "brass", BRASS, rot=(90, 20, 0),
-          form=lathe([(0.46, -1), (0.5, -1), (0.5, 1), (0.46, 1)], ring=True))
+    # West wall: a painting above the panelling between the lockers and the ice box.
     piece(d, "box", [-x + 0.03, 2.3, 8.0], [0.05, 1.0, 1.5], "wood", (0.55, 0.42, 0.2))
     piece(d, "box", [-x + 0.057, 2.3, 8.0], [0.01, 0.84, 1.34], "plaster", (0.55, 0.6, 0.62))
     piece(d, "box", [-x + 0.059, 2.1, 8.0], [0.01, 0.44, 1.34], "plaster", (0.45, 0.46, 0.38))
@@ -145,4 +139,10 @@ def dressing(sizes):
         piece(lamps, "cylinder", [0, ceiling - 0.101, lz], [0.66, 0.002, 0.66], "painted", glow=fittings.WARM_LIGHT)
         spots.append(([0, ceiling - 0.3, lz], (0.7, 0.7), 420))
     spots.append(([lx, 1.0, dz + 0.1], (0.2, 0.08), 25))  # the desk lamp
+    # The shaft behind the landing doors (the car's space when it stands here: only what lies outside its
+    # walls): the car's guide rails on the side walls and the steel sill of the landing.
+    for sx in (-1, 1):
+        piece(d, "box", [sx * 3.43, 2.2, 0], [0.04, 4.4, 0.16], "brushed", (0.45, 0.46, 0.48))
+        piece(d, "box", [sx * 3.41, 2.2, 0], [0.02, 4.4, 0.05], "brushed", (0.62, 0.63, 0.65))
+    piece(d, "box", [0, 0.005, z0 - 0.1], [4.0, 0.01, 0.2], "brushed", (0.6, 0.6, 0.62))
     return fittings.plain_small(d), lamps, spots

@@ -31,7 +31,7 @@ SHAPES = ("box", "cylinder", "sphere", "capsule")
 # The floors above the first, each in a file of its own with its look in a module of its own
 # (floorN_look.py: its fixed parts, materials, real shapes and fittings). A floor not listed here draws
 # its plain shapes.
-LOOKS = {2: "floor2_look"}
+LOOKS = {2: "floor2_look", 3: "floor3_look", 4: "floor4_look", 5: "floor5_look"}
 
 # The files baked together in one Blender run: the car stands at floor 1 while it bakes, so the two light
 # each other through the doorway; every other floor bakes alone.
@@ -87,6 +87,15 @@ BEVEL = {"rubber": 0.01, "parquet": 0.0, "plaster": 0.0, "brushed": 0.012, "wood
          "paper": 0.0, "ceramic": 0.02, "glass": 0.004, "iron": 0.01, "painted": 0.01, "boards": 0.0,
          "vinyl": 0.0, "concrete": 0.0}
 
+
+# Real forms for round things of the car and floor 1, in their unit cylinder (see dressing.py): the
+# washstand's shallow basin with its lip, and the soap bottle turned with shoulders up to its neck.
+FORMS = {
+    "WashstandBasin": fittings.lathe([(0, -1), (0.45, -1), (0.5, -0.4), (0.5, 1), (0.44, 1), (0.36, 0.2),
+                                      (0.2, -0.4), (0, -0.5)]),
+    "SoapBottleBody": fittings.lathe([(0, -1), (0.46, -1), (0.5, -0.9), (0.5, 0.55), (0.44, 0.8), (0.3, 0.95),
+                                      (0.15, 1), (0, 1)]),
+}
 
 # Rounder than their material's edge, for the shape they stand for.
 BEVEL_BY_NAME = {"SoapBottleBody": 0.05, "SoapBottleNeck": 0.012, "WashstandBasin": 0.02, "KeyCard": 0.015}
@@ -280,7 +289,7 @@ def describe(main_objects, floors, sizes):
                  "bevel": floor.BEVELS.get(o["name"], bevel) if floor else bevel,
                  "light": light_of(o["name"], file_name), "shown": shown,
                  "inside": INSIDE[file_name] if SHELL.match(o["name"]) else None}
-        form = floor.form(o["name"]) if floor else None
+        form = floor.form(o["name"]) if floor else FORMS.get(o["name"])
         if form is not None:
             entry["form"] = form
         out["nodes"].append(entry)
