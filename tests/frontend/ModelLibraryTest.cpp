@@ -38,7 +38,9 @@ void collect(const json& objects, const std::string& parent, std::vector<ModelRe
 std::vector<ModelReference> gameReferences() {
   std::vector<ModelReference> out;
   const std::string scenes = Game::defaultContentDirectory() + "/scenes";
-  for (const char* file : {"/MainScene.json", "/MainScene/Floor1.json", "/TitleScene.json"}) {
+  for (const char* file :
+       {"/MainScene.json", "/MainScene/Floor1.json", "/MainScene/Floor2.json", "/MainScene/Floor3.json",
+        "/MainScene/Floor4.json", "/MainScene/Floor5.json", "/TitleScene.json"}) {
     std::ifstream in(scenes + file);
     collect(json::parse(in)["objects"], "", out);
   }
@@ -144,7 +146,10 @@ float brightestInAtlas(const ModelImage& atlas, const ModelNode& node) {
 // earlier pass wrote, or an atlas packed over itself, leaves whole objects black).
 TEST(ModelLibrary, EveryBakedNodeHasLightInItsAtlas) {
   ModelLibrary library(Game::defaultContentDirectory() + "/models");
-  for (const char* fileName : {"Car.glb", "Floor1.glb"}) {
+  std::set<std::string> fileNames;
+  for (const ModelReference& r : gameReferences()) fileNames.insert(r.file);
+  ASSERT_GE(fileNames.size(), 3u);  // the car, floor 1 and the floors above that have their look
+  for (const std::string& fileName : fileNames) {
     const ModelFile* file = library.file(fileName);
     ASSERT_NE(file, nullptr) << fileName;
     ASSERT_TRUE(file->lightmap && file->occlusion) << fileName;

@@ -1,6 +1,6 @@
 """Runs inside Blender (blender -b --factory-startup -P tools/scenegen/blender_bake.py -- DESCRIPTION OUT_DIR):
-builds the car and floor 1 from the description that tools/bake writes, bakes their light with Cycles and
-exports content/models/Car.glb and Floor1.glb with their atlases.
+builds the files of one bake (the car with floor 1, or one floor above) from the description that tools/bake
+writes, bakes their light with Cycles and exports each file (content/models/NAME.glb) with its atlases.
 
   1. Textures: every material is a procedural node tree, baked once to a small tiling picture (the
      detail that the game's colour tints, or the colour itself for the fittings the game never colours).
@@ -26,7 +26,7 @@ DESCRIPTION = json.load(open(ARGS[0], encoding="utf-8"))
 OUT = ARGS[1]
 SETTINGS = DESCRIPTION["settings"]
 TEXTURE_SIZE = SETTINGS["texture"]
-SIZES = DESCRIPTION["sizes"]
+WARM_LIGHT = (1.0, 0.9, 0.75)  # the colour of every ceiling lamp's light
 
 SWAP = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))  # engine <-> Blender axes
 
@@ -170,6 +170,28 @@ def pattern(nt, kind, u, v):
     if kind == "iron":
         return mix(nt, 0.82, (0.14, noise(nt, periodic(nt, u, v, 1, 1), 5, 6)),
                    (0.08, noise(nt, periodic(nt, u, v, 1, 1), 50, 2)))
+    if kind == "boards":  # worn floorboards: long planks, butt joints staggered, scuffs along the middle
+        planks = 8
+        plank = math_node(nt, "DIVIDE", math_node(nt, "FLOOR", math_node(nt, "MULTIPLY", v, planks)), planks)
+        shift = math_node(nt, "FRACT", math_node(nt, "MULTIPLY", plank, 3.7))
+        along = math_node(nt, "ADD", u, shift)
+        tone = noise(nt, periodic(nt, math_node(nt, "FLOOR", along), plank, 3, 3), 1, 1)
+        grain = noise(nt, periodic(nt, u, v, 0.4, 40), 5, 5)
+        wear = noise(nt, periodic(nt, u, v, 1, 1), 2, 3)
+        joints = math_node(nt, "MAXIMUM", stripe(nt, v, planks, 0.04), stripe(nt, along, 1, 0.006))
+        return math_node(nt, "SUBTRACT", mix(nt, 0.78, (0.3, tone), (0.3, grain), (0.18, wear)),
+                         math_node(nt, "MULTIPLY", joints, 0.4))
+    if kind == "vinyl":  # vinyl floor tiles in two tones, like a draughtboard, with fine speckle
+        check = math_node(nt, "MODULO", math_node(nt, "ADD", math_node(nt, "FLOOR", math_node(nt, "MULTIPLY", u, 4)),
+                                                  math_node(nt, "FLOOR", math_node(nt, "MULTIPLY", v, 4))), 2)
+        seams = math_node(nt, "MAXIMUM", stripe(nt, u, 4, 0.01), stripe(nt, v, 4, 0.01))
+        return math_node(nt, "SUBTRACT", mix(nt, 0.8, (0.14, check), (0.1, noise(nt, periodic(nt, u, v, 1, 1), 60, 2))),
+                         math_node(nt, "MULTIPLY", seams, 0.25))
+    if kind == "concrete":  # bare concrete: blotches, pores and the joints of the pour
+        joints = math_node(nt, "MAXIMUM", stripe(nt, u, 2, 0.004), stripe(nt, v, 2, 0.004))
+        return math_node(nt, "SUBTRACT", mix(nt, 0.84, (0.16, noise(nt, periodic(nt, u, v, 1, 1), 2, 6)),
+                                             (0.1, noise(nt, periodic(nt, u, v, 1, 1), 70, 2))),
+                         math_node(nt, "MULTIPLY", joints, 0.25))
     if kind in ("ceramic", "glass"):
         return mix(nt, 0.95, (0.03, noise(nt, periodic(nt, u, v, 1, 1), 4, 2)))
     return mix(nt, 0.9, (0.05, noise(nt, periodic(nt, u, v, 1, 1), 8, 3)))  # painted
@@ -177,7 +199,8 @@ def pattern(nt, kind, u, v):
 
 # Metres per repeat of each material's picture.
 TILE = {"plaster": 2.0, "wood": 1.0, "parquet": 2.0, "brushed": 1.0, "rubber": 0.8, "fabric": 0.5,
-        "paper": 0.5, "tiles": 1.2, "iron": 1.0, "ceramic": 1.0, "glass": 1.0, "painted": 1.0}
+        "paper": 0.5, "tiles": 1.2, "iron": 1.0, "ceramic": 1.0, "glass": 1.0, "painted": 1.0, "boards": 3.0,
+        "vinyl": 1.2, "concrete": 3.0}
 
 
 def bake_texture(scene, kind, colour):
@@ -267,10 +290,77 @@ def material(scene, kind, colour=None, glow=None):
 
 # ---- geometry ---------------------------------------------------------------------------------------------
 
-def primitive(bm, shape, segments=20):
-    """The engine's unit shapes in Blender's axes: box 1, cylinder and capsule 2 high and 0.5 round."""
-    if shape == "box":
+def lathe(bm, profile, ring, segments):
+    """A solid turned about Blender's z axis (the engine's y) from a profile of (radius, height) points,
+    closed at the axis where a radius is 0, or round the profile's own loop for a ring."""
+    rings = []
+    for r, z in profile:
+        if r <= 1e-6:
+            rings.append([bm.verts.new((0.0, 0.0, z))])
+        else:
+            rings.append([bm.verts.new((r * math.cos(2 * math.pi * k / segments), r * math.sin(2 * math.pi * k / segments),
+                                        z)) for k in range(segments)])
+    pairs = list(zip(rings, rings[1:])) + ([(rings[-1], rings[0])] if ring else [])
+    for lower, upper in pairs:
+        for k in range(segments):
+            k1 = (k + 1) % segments
+            if len(lower) == 1 and len(upper) == 1:
+                continue
+            if len(lower) == 1:
+                bm.faces.new((lower[0], upper[k], upper[k1]))
+            elif len(upper) == 1:
+                bm.faces.new((lower[k], upper[0], lower[k1]))
+            else:
+                bm.faces.new((lower[k], lower[k1], upper[k1], upper[k]))
+    if not ring:  # a rim left open at either end gets a flat cap
+        for cap, flip in ((rings[0], True), (rings[-1], False)):
+            if len(cap) > 1:
+                bm.faces.new(list(reversed(cap)) if flip else cap)
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
+
+
+def gear(bm, teeth, root):
+    """A toothed wheel 2 high (z from -1 to 1), its teeth from radius `root` out to 0.5."""
+    outline = []
+    for k in range(teeth):
+        a = 2 * math.pi * k / teeth
+        step = 2 * math.pi / teeth
+        for frac, r in ((0.0, root), (0.22, 0.5), (0.5, 0.5), (0.72, root)):
+            outline.append((r * math.cos(a + frac * step), r * math.sin(a + frac * step)))
+    bottom = [bm.verts.new((x, y, -1.0)) for x, y in outline]
+    top = [bm.verts.new((x, y, 1.0)) for x, y in outline]
+    n = len(outline)
+    bm.faces.new(list(reversed(bottom)))
+    bm.faces.new(top)
+    for k in range(n):
+        bm.faces.new((bottom[k], bottom[(k + 1) % n], top[(k + 1) % n], top[k]))
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
+
+
+def round_profile(shape, segments):
+    """The profile of the engine's unit cylinder, sphere or capsule, for `lathe`."""
+    if shape == "cylinder":
+        return [(0, -1), (0.5, -1), (0.5, 1), (0, 1)]
+    if shape == "sphere":
+        steps = segments // 2
+        return [(0.5 * math.sin(math.pi * k / steps), -0.5 * math.cos(math.pi * k / steps)) for k in range(steps + 1)]
+    steps = max(2, segments // 4)  # a capsule: two half spheres 0.5 round on a stem 1 long
+    half = [(0.5 * math.sin(math.pi / 2 * k / steps), 0.5 * math.cos(math.pi / 2 * k / steps)) for k in range(steps + 1)]
+    return [(r, -0.5 - y) for r, y in half] + [(r, 0.5 + y) for r, y in reversed(half)]
+
+
+def primitive(bm, shape, segments=20, form=None):
+    """The engine's unit shapes in Blender's axes: box 1, cylinder and capsule 2 high and 0.5 round; or a
+    real form in the same space (see tools/scenegen/dressing.py)."""
+    if form is not None and "lathe" in form:
+        lathe(bm, form["lathe"], form.get("ring", False), segments)
+    elif form is not None and "gear" in form:
+        gear(bm, form["gear"], form.get("root", 0.4))
+    elif shape == "box":
         bmesh.ops.create_cube(bm, size=1.0)
+    elif segments < 20:
+        # Fewer sides: turned here, with a corner on each axis, so the shape still spans its unit bounds.
+        lathe(bm, round_profile(shape, segments), False, segments)
     elif shape == "cylinder":
         bmesh.ops.create_cone(bm, cap_ends=True, segments=segments, radius1=0.5, radius2=0.5, depth=2.0)
     elif shape == "sphere":
@@ -298,12 +388,32 @@ def box_uvs(bm, tile):
             loop[layer].uv = ((co[others[0]] - lo[others[0]]) / tile, (co[others[1]] - lo[others[1]]) / tile)
 
 
-def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside=None):
+def detail(shape, matrix):
+    """How finely a shape is built for its size on a phone's screen: (sides of a round shape, whether its
+    edges are bevelled). 20 sides from 12 cm across (a dial's rim in a close-up), 12 for a knob, 8 for a
+    pin; no chamfer on things
+    under 15 cm, whose chamfer no player sees."""
+    cols = [matrix.col[i].to_3d().length for i in range(3)]
+    across = max(cols[0], cols[1])
+    sides = 20 if across >= 0.12 else 12 if across >= 0.04 else 8
+    largest = max(cols[0], cols[1], cols[2] * (2 if shape in ("cylinder", "capsule") else 1))
+    return sides, largest >= 0.15 and sides >= 12  # an 8-sided one's every edge would take a chamfer
+
+
+def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside=None, form=None, sides=None):
     bm = bmesh.new()
-    primitive(bm, shape)
+    fine, chamfer = detail(shape, matrix)
+    sides = sides or fine
+    primitive(bm, shape, segments=sides, form=form)
+    if not chamfer:
+        bevel = 0
     bm.transform(matrix)
+    if matrix.determinant() < 0:  # a mirrored place turns the faces inside out
+        bmesh.ops.reverse_faces(bm, faces=bm.faces[:])
     bm.normal_update()  # the bevel goes by the faces' normals
-    if bevel > 0:
+    # A turned or toothed form has its own edges, a sphere or capsule none to chamfer (on a flattened one
+    # the chamfer would only pull in its rim).
+    if bevel > 0 and form is None and shape in ("box", "cylinder"):
         sharp = [e for e in bm.edges if len(e.link_faces) == 2 and e.calc_face_angle(0) > 0.6]
         if sharp:
             # One segment: a chamfer that catches the light, at a third of the triangles of a round edge
@@ -338,107 +448,26 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside
     return ob
 
 
-def piece(parts, shape, centre, size, kind, colour=None, rot=(0, 0, 0), glow=None):
-    """A piece of dressing: a shape of `size` at `centre` (engine axes), turned by `rot` degrees."""
-    parts.append((shape, centre, size, kind, colour, rot, glow))
-
-
-def build_dressing(scene, name, parts, light):
+def build_dressing(scene, name, parts, light, origin):
+    """The pieces of a file's dressing (see tools/scenegen/dressing.py), one object each until joined,
+    built in the world and exported in the space of the floor they hang under (its origin)."""
+    back = [list(r) for r in Matrix.Translation(-b(*origin))]
     objects = []
-    for i, (shape, centre, size, kind, colour, rot, glow) in enumerate(parts):
-        rx, ry, rz = (math.radians(a) for a in rot)
+    for i, p in enumerate(parts):
+        shape, size, colour, glow = p["shape"], p["size"], p["colour"], p["glow"]
+        rx, ry, rz = (math.radians(a) for a in p["rot"])
         # Engine rotation y * x * z, in Blender's axes (engine y is Blender z).
         r = (Matrix.Rotation(-ry, 4, "Z") @ Matrix.Rotation(-rx, 4, "X") @ Matrix.Rotation(-rz, 4, "Y"))
         s = Matrix.Diagonal((size[0], size[2], size[1] / (2 if shape in ("cylinder", "capsule") else 1), 1))
-        m = Matrix.Translation(b(*centre)) @ r @ s
-        mat = material(scene, kind, colour, glow)
-        objects.append(make_object("%s.%03d" % (name, i), shape, m, 0.0 if glow else min(0.01, min(size) * 0.2),
-                                   kind, mat, light, local=False))
+        m = Matrix.Translation(b(*p["centre"])) @ r @ s
+        mat = material(scene, p["kind"], None if colour is None else tuple(colour), None if glow is None else tuple(glow))
+        bevel = 0.0 if glow else p.get("bevel", min(0.01, min(size) * 0.2))
+        ob = make_object("%s.%03d" % (name, i), shape, m, bevel,
+                         p["kind"], mat, light, local=False, form=p.get("form"), sides=p.get("sides"))
+        if any(origin):
+            ob["ff_local"] = back
+        objects.append(ob)
     return objects
-
-
-# ---- the dressing: what makes the car and the room a place ----------------------------------------------
-
-STEEL_DARK = (0.32, 0.33, 0.35)
-BRASS = (0.72, 0.55, 0.28)
-OAK_DARK = (0.36, 0.24, 0.14)
-OAK = (0.58, 0.42, 0.26)
-CREAM = (0.93, 0.91, 0.85)
-WARM_LIGHT = (1.0, 0.9, 0.75)
-
-
-def car_dressing():
-    h, ceiling = SIZES["car_half"], SIZES["ceiling"]
-    d, lamps = [], []
-    for sx in (-1, 1):  # handrails along the side walls, on brackets
-        x = sx * (h - 0.09)
-        piece(d, "cylinder", [x, 0.85, -0.4], [0.06, 4.6, 0.06], "brushed", (0.85, 0.85, 0.86), rot=(90, 0, 0))
-        for z in (-2.4, 1.6):
-            piece(d, "box", [sx * (h - 0.045), 0.85, z], [0.09, 0.05, 0.05], "brushed", (0.8, 0.8, 0.82))
-    for x, z, sx, sz in ((0, -h + 0.01, 2 * h, 0.02), (h - 0.01, 0, 0.02, 2 * h), (-h + 0.01, 0, 0.02, 2 * h)):
-        piece(d, "box", [x, 0.09, z], [sx, 0.18, sz], "brushed", STEEL_DARK)  # kick plates
-    for x in (-2.08, 2.08):  # the doorway's jambs and head, inside the car
-        piece(d, "box", [x, 1.7, h - 0.02], [0.16, 3.4, 0.05], "brushed", STEEL_DARK)
-    piece(d, "box", [0, 0.005, h + 0.05], [4.0, 0.02, 0.3], "brushed", (0.7, 0.7, 0.72))  # the sill
-    for z in (-2.2, -0.7, 0.7, 2.2):  # ceiling ribs
-        piece(d, "box", [0, ceiling - 0.03, z], [2 * h, 0.06, 0.08], "brushed", STEEL_DARK)
-    piece(d, "box", [0, ceiling - 0.04, -0.1], [2.3, 0.06, 1.1], "brushed", (0.8, 0.8, 0.82))  # the lamp's frame
-    piece(lamps, "box", [0, ceiling - 0.075, -0.1], [2.1, 0.02, 0.9], "painted", glow=WARM_LIGHT)
-    return d, lamps, [([0, ceiling - 0.3, -0.1], (2.1, 0.9), 260)]
-
-
-def floor1_dressing():
-    x, z0, z1, ceiling = SIZES["room_x"], SIZES["room_z0"], SIZES["room_z1"], SIZES["ceiling"]
-    mid = (z0 + z1) / 2
-    depth = z1 - z0
-    d, lamps = [], []
-    # Skirting and a dado rail round the walls, a cornice under the ceiling.
-    for y, hgt, thick, kind, colour in ((0.07, 0.14, 0.03, "wood", OAK_DARK), (0.95, 0.05, 0.03, "wood", OAK_DARK),
-                                        (ceiling - 0.06, 0.12, 0.08, "plaster", CREAM)):
-        piece(d, "box", [0, y, z1 - thick / 2], [2 * x, hgt, thick], kind, colour)
-        for sx in (-1, 1):
-            piece(d, "box", [sx * (x - thick / 2), y, mid], [thick, hgt, depth], kind, colour)
-            piece(d, "box", [sx * (x + 2) / 2, y, z0 + thick / 2], [x - 2, hgt, thick], kind, colour)
-    # The architrave round the car's doorway, on the room's side.
-    for sx in (-1, 1):
-        piece(d, "box", [sx * 2.1, 1.7, z0 + 0.03], [0.2, 3.4, 0.06], "wood", OAK_DARK)
-    piece(d, "box", [0, 3.45, z0 + 0.03], [4.4, 0.1, 0.06], "wood", OAK_DARK)
-    # A rug in the middle of the floor.
-    piece(d, "box", [0, 0.006, mid - 0.2], [3.6, 0.012, 5.0], "fabric", (0.3, 0.12, 0.09))
-    piece(d, "box", [0, 0.007, mid - 0.2], [3.3, 0.012, 4.7], "fabric", (0.45, 0.2, 0.13))
-    # North wall, either side of the iron box's table: a tall cabinet and a coat stand.
-    piece(d, "box", [-3.1, 1.0, z1 - 0.3], [1.4, 2.0, 0.55], "wood", OAK)
-    piece(d, "box", [-3.1, 2.03, z1 - 0.3], [1.5, 0.06, 0.6], "wood", OAK_DARK)
-    for gx in (-3.45, -2.75):
-        piece(d, "box", [gx, 1.0, z1 - 0.585], [0.62, 1.8, 0.02], "wood", OAK_DARK)
-    piece(d, "cylinder", [3.2, 0.95, z1 - 0.4], [0.06, 1.9, 0.06], "wood", OAK_DARK)
-    piece(d, "cylinder", [3.2, 0.02, z1 - 0.4], [0.5, 0.04, 0.5], "wood", OAK_DARK)
-    for a in (0, 120, 240):
-        piece(d, "box", [3.2 + 0.12 * math.sin(math.radians(a)), 1.8, z1 - 0.4 + 0.12 * math.cos(math.radians(a))],
-              [0.03, 0.03, 0.28], "brass", BRASS, rot=(-30, a, 0))
-    # East wall: tiles behind the washstand, a radiator further along.
-    piece(d, "box", [x - 0.005, 1.17, 8.91], [0.01, 0.52, 1.6], "tiles", (0.86, 0.9, 0.9))
-    for k in range(8):
-        piece(d, "box", [x - 0.1, 0.55, 11.6 + 0.14 * k], [0.08, 0.7, 0.1], "painted", (0.9, 0.89, 0.85))
-    piece(d, "box", [x - 0.1, 0.92, 12.09], [0.1, 0.04, 1.2], "painted", (0.85, 0.84, 0.8))
-    # West wall: two framed pictures either side of the shelf, and a low sideboard.
-    for z in (6.0, 11.9):
-        piece(d, "box", [-x + 0.025, 2.1, z], [0.05, 1.0, 1.3], "wood", OAK_DARK)
-        piece(d, "box", [-x + 0.052, 2.1, z], [0.01, 0.82, 1.12], "plaster", (0.5, 0.58, 0.62) if z < 9 else (0.62, 0.56, 0.45))
-    piece(d, "box", [-x + 0.3, 0.45, 11.9], [0.55, 0.9, 1.6], "wood", OAK)
-    piece(d, "box", [-x + 0.3, 0.915, 11.9], [0.6, 0.04, 1.66], "wood", OAK_DARK)
-    # South wall, either side of the doorway: a bench and a standing planter box.
-    piece(d, "box", [-3.1, 0.45, z0 + 0.35], [1.6, 0.08, 0.5], "wood", OAK)
-    for bx in (-3.8, -2.4):
-        piece(d, "box", [bx, 0.21, z0 + 0.35], [0.08, 0.42, 0.45], "brushed", STEEL_DARK)
-    piece(d, "box", [3.2, 0.35, z0 + 0.35], [0.7, 0.7, 0.5], "wood", OAK_DARK)
-    # Ceiling lamps: brass rims round glowing discs.
-    spots = []
-    for lz in (6.3, 11.4):
-        piece(d, "cylinder", [0, ceiling - 0.05, lz], [0.8, 0.1, 0.8], "brass", BRASS)
-        piece(lamps, "cylinder", [0, ceiling - 0.101, lz], [0.66, 0.002, 0.66], "painted", glow=WARM_LIGHT)
-        spots.append(([0, ceiling - 0.3, lz], (0.7, 0.7), 420))
-    return d, lamps, spots
 
 
 # ---- light bakes ------------------------------------------------------------------------------------------
@@ -576,21 +605,27 @@ def main():
     for n in DESCRIPTION["nodes"]:
         m = to_blender(n["matrix"])
         mat = material(scene, n["material"])
-        ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"], inside=n["inside"])
+        ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"], inside=n["inside"],
+                         form=n.get("form"))
         entry = files.setdefault(n["file"], {"light": [], "ao": [], "glow": [], "dressing": {}, "nodes": [],
                                              "unseen": []})
         entry[n["light"]].append(ob)
         entry["nodes"].append(ob)
         if not n["shown"]:
             entry["unseen"].append(ob)
-    for file_name, (prefix, build) in {"Car.glb": ("Car", car_dressing),
-                                       "Floor1.glb": ("Floor1", floor1_dressing)}.items():
-        d, lamps, lights = build()
-        entry = files[file_name]
-        entry["dressing"][prefix + "Dressing"] = build_dressing(scene, prefix + "Dressing", d, "light")
-        entry["dressing"][prefix + "Lamps"] = build_dressing(scene, prefix + "Lamps", lamps, "glow")
-        entry["light"] += entry["dressing"][prefix + "Dressing"]
-        for centre, (sx, sz), power in lights:
+    for file_name, spec in DESCRIPTION["files"].items():
+        entry = files.setdefault(file_name, {"light": [], "ao": [], "glow": [], "dressing": {}, "nodes": [],
+                                             "unseen": []})
+        for name, parts in spec["dressing"].items():
+            if not parts:
+                continue
+            glowing = all(p["glow"] is not None for p in parts)
+            entry["dressing"][name] = build_dressing(scene, name, parts, "glow" if glowing else "light",
+                                                     spec["origin"])
+            if not glowing:
+                entry["light"] += entry["dressing"][name]
+        prefix = os.path.splitext(file_name)[0]
+        for centre, (sx, sz), power in spec["lights"]:
             data = bpy.data.lights.new(prefix + "Lamp", "AREA")
             data.shape = "RECTANGLE"
             data.size, data.size_y = sx, sz
