@@ -23,6 +23,7 @@
 #include "puzzles/Push25Button.h"
 #include "puzzles/Push25Panel.h"
 #include "shell/SoundKeys.h"
+#include "support/ScreenBox.h"
 
 namespace ff::test {
 namespace {
@@ -256,17 +257,11 @@ TEST_P(Rows03ScreenTest, TapTargetsFitAThumbAndStayClearOfTheControls) {
     ASSERT_NE(o, nullptr);
     const auto* box = o->getComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 local = box->center + box->size * 0.5f *
-                                           Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                corner & 4 ? 1.0f : -1.0f);
-      const auto p = camera->worldToScreenPoint(o->transformPoint(local));
-      ASSERT_TRUE(p.has_value());
-      x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
-    }
+    const auto screen = test::screenRectOfBox(*camera, *o, box->center, box->size);
+    ASSERT_TRUE(screen.has_value());
+    const Rect& area = *screen;
+    const float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
     EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);
-    const Rect area{x0, y0, x1 - x0, y1 - y0};
     EXPECT_TRUE(camera->pixelRect().contains({x0, y0}) && camera->pixelRect().contains({x1, y1}));
     for (const Rect& r : controls)
       EXPECT_FALSE(area.x < r.x + r.width && r.x < area.x + area.width && area.y < r.y + r.height &&

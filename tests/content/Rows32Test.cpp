@@ -20,6 +20,7 @@
 #include "platform/Ui.h"
 #include "puzzles/BoxFormCDial.h"
 #include "shell/SoundKeys.h"
+#include "support/ScreenBox.h"
 
 namespace ff::test {
 namespace {
@@ -465,15 +466,9 @@ TEST_F(Rows32Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
     } else {
       ASSERT_NE(o->getComponent<MeshCollider>(), nullptr);
     }
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 local =
-          center +
-          size * 0.5f * Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
-      const auto p = camera->worldToScreenPoint(o->transformPoint(local));
-      ASSERT_TRUE(p.has_value());
-      x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
-    }
+    const auto area = test::screenRectOfBox(*camera, *o, center, size);
+    ASSERT_TRUE(area.has_value());
+    const float x0 = area->x, y0 = area->y, x1 = area->x + area->width, y1 = area->y + area->height;
     SCOPED_TRACE("covers " + std::to_string(x0) + ".." + std::to_string(x1) + " x " + std::to_string(y0) +
                  ".." + std::to_string(y1));
     EXPECT_GE(std::min(x1 - x0, y1 - y0), kThumb);

@@ -17,6 +17,7 @@
 #include "platform/Mesh.h"
 #include "platform/Ui.h"
 #include "shell/SoundKeys.h"
+#include "support/ScreenBox.h"
 
 namespace ff::test {
 namespace {
@@ -174,15 +175,9 @@ TEST_P(SideScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
       GameObject& o = named(target);
       const auto* box = o.getComponent<BoxCollider>();
       if (box == nullptr) throw std::runtime_error(std::string(target) + " has no box collider");
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local = box->center + box->size * 0.5f *
-                                             Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                  corner & 4 ? 1.0f : -1.0f);
-        const auto p = camera->worldToScreenPoint(o.transformPoint(local));
-        if (!p) throw std::runtime_error(std::string(target) + " is behind " + cameraName);
-        x0 = std::min(x0, p->x), x1 = std::max(x1, p->x), y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
-      }
+      const auto area = test::screenRectOfBox(*camera, o, box->center, box->size);
+      if (!area) throw std::runtime_error(std::string(target) + " is behind " + cameraName);
+      const float x0 = area->x, y0 = area->y, x1 = area->x + area->width, y1 = area->y + area->height;
       if (std::min(x1 - x0, y1 - y0) < kThumb)
         problems << "\n  " << target << " in " << cameraName << ": " << std::min(x1 - x0, y1 - y0) << " px";
       const auto centre = camera->worldToScreenPoint(box->worldCenter());
