@@ -6,6 +6,27 @@
 
 namespace ff {
 
+void uploadBakedVertices(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices,
+                         GLuint& vao, GLuint& vbo, GLuint& ebo) {
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(1, &vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
+  constexpr GLsizei stride = 10 * sizeof(float);
+  for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+  glGenBuffers(1, &ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+}
+
 GpuMeshes::~GpuMeshes() {
   for (auto& [key, g] : meshes_) {
     glDeleteVertexArrays(1, &g.vao);
@@ -35,9 +56,12 @@ bool GpuMeshes::pending(const std::string& fileName) {
   if (it == asked_.end()) {
     asked_.emplace(fileName, frame_);
     models_.prefetch(fileName);
-    return true;
+    return frame_ == 1;
   }
-  return it->second == frame_;  // ready or not: the next frame draws it, always the same one
+  // Ready or not, the second frame draws it, always the same one. Only the process's first frame
+  // leaves files out: a later frame that first names a file (a floor first seen, a screenshot that is
+  // the first frame drawn in a while) waits for it, so that no view is drawn without its models.
+  return it->second == frame_ && frame_ == 1;
 }
 
 GLuint GpuMeshes::uploadImage(const ModelImage& image) {
@@ -105,24 +129,7 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
       data.insert(data.end(), {v.x, v.y, v.z, n.x, n.y, n.z, part.uvs[i].x, part.uvs[i].y, part.atlasUvs[i].x,
                                part.atlasUvs[i].y});
     }
-    glGenVertexArrays(1, &p.vao);
-    glBindVertexArray(p.vao);
-    glGenBuffers(1, &p.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, p.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                 GL_STATIC_DRAW);
-    constexpr GLsizei stride = 10 * sizeof(float);
-    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
-    glGenBuffers(1, &p.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(part.indices.size() * sizeof(std::uint32_t)), part.indices.data(),
-                 GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    uploadBakedVertices(data, part.indices, p.vao, p.vbo, p.ebo);
     p.count = static_cast<GLsizei>(part.indices.size());
     if (part.texture >= 0) {
       GLuint& t = gpuFile.images[static_cast<std::size_t>(part.texture)];

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,11 @@ struct GpuModelNode {
   bool hasTinted = false;
 };
 
+// Uploads baked vertices (position, normal, base-colour and atlas coordinates: ten floats each) and
+// their indices into a new vertex array, as a baked node's part and a merged room group draw them.
+void uploadBakedVertices(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices,
+                         GLuint& vao, GLuint& vbo, GLuint& ebo);
+
 // The shapes and baked models the scenes draw, uploaded on first use and kept.
 class GpuMeshes {
  public:
@@ -55,9 +61,10 @@ class GpuMeshes {
 
   void setWhiteTexture(GLuint white) { white_ = white; }
   GpuMesh& mesh(const std::shared_ptr<const Mesh>& mesh);
-  // Frames are counted so that a model file first named in a frame is left out of that frame
-  // (`pending`: the first title frame shows without waiting for the models) and read on a thread from
-  // the start of the next one, which waits for it and draws it. A run of one frame reads nothing.
+  // Frames are counted so that a model file named in the first frame is left out of it (`pending`:
+  // the first title frame shows without waiting for the models) and read on a thread from the start
+  // of the next one, which waits for it and draws it. A run of one frame reads nothing. A file first
+  // named in any later frame is read then, that frame waiting for it.
   void beginFrame() {
     ++frame_;
     models_.startReading();

@@ -98,23 +98,7 @@ void StaticBatches::rebuild(const std::vector<Instance>& instances) {
   for (std::size_t g = 0; g < groups_.size(); ++g) {
     Group& group = groups_[g];
     const Building& b = building[g];
-    glGenVertexArrays(1, &group.vao);
-    glBindVertexArray(group.vao);
-    glGenBuffers(1, &group.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, group.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(float)),
-                 b.vertices.data(), GL_STATIC_DRAW);
-    constexpr GLsizei stride = 10 * sizeof(float);
-    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
-    glGenBuffers(1, &group.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.indices.size() * sizeof(std::uint32_t)),
-                 b.indices.data(), GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    uploadBakedVertices(b.vertices, b.indices, group.vao, group.vbo, group.ebo);
   }
 }
 

@@ -1,4 +1,5 @@
 #ifdef FF_HAS_FRONTEND
+#include "app/frontend/GpuMeshes.h"
 #include "app/frontend/ModelLibrary.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,21 @@ TEST(ModelLibrary, FilesReadAheadOnTheThreadMatchFilesReadWhenAskedAndStopWithTh
     leaving.prefetch("Floor1.glb");
     leaving.startReading();
   }  // gone at once: nothing to check but that this returns and nothing is touched after
+}
+
+// Only the first frame of a run leaves its model files out (so that it shows at once); a file first
+// named later is drawn in the frame that names it, or a floor first reached, or a screenshot that is
+// the first frame drawn in a while, would show without its models.
+TEST(ModelLibrary, OnlyTheFirstFrameLeavesItsModelFilesOut) {
+  GpuMeshes meshes(Game::defaultContentDirectory() + "/models");
+  meshes.beginFrame();
+  EXPECT_TRUE(meshes.pending("Car.glb"));
+  EXPECT_TRUE(meshes.pending("Car.glb"));  // the whole of the first frame
+  meshes.beginFrame();
+  EXPECT_FALSE(meshes.pending("Car.glb"));
+  EXPECT_FALSE(meshes.pending("Floor3.glb"));  // first named in the second frame: drawn in it
+  meshes.beginFrame();
+  EXPECT_FALSE(meshes.pending("Floor3.glb"));
 }
 
 }  // namespace
