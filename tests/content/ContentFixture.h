@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,11 +16,32 @@
 
 #include "app/game/RegisterBehaviours.h"
 #include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "support/ScreenBox.h"
 #include "support/TestWorld.h"
 
 namespace ff::test {
 
 constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
+
+// What keeps a box-collider target from a thumb in a camera's view: under kThumb across, its centre
+// off that camera's screen, or its centre under one of `controls`; each problem on a line of its own.
+inline void reportThumbProblems(std::ostream& problems, const Camera& camera, const std::string& cameraName,
+                                const GameObject& o, const std::string& target,
+                                const std::vector<Rect>& controls) {
+  const auto* box = o.getComponent<BoxCollider>();
+  if (box == nullptr) throw std::runtime_error(target + " has no box collider");
+  const auto area = screenRectOfBox(camera, o, box->center, box->size);
+  if (!area) throw std::runtime_error(target + " is behind " + cameraName);
+  if (std::min(area->width, area->height) < kThumb)
+    problems << "\n  " << target << " in " << cameraName << ": " << std::min(area->width, area->height)
+             << " px";
+  const auto centre = camera.worldToScreenPoint(box->worldCenter());
+  const Vec2 c{centre->x, centre->y};
+  if (!camera.pixelRect().contains(c)) problems << "\n  " << target << " off the screen of " << cameraName;
+  for (const Rect& r : controls)
+    if (r.contains(c)) problems << "\n  " << target << " in " << cameraName << " under a control";
+}
 
 inline bool sameColour(const Color& a, const Color& b) {
   return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;

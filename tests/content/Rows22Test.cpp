@@ -22,7 +22,6 @@
 #include "puzzles/CharacterInputDial.h"
 #include "shell/AwakeScript.h"
 #include "shell/SoundKeys.h"
-#include "support/ScreenBox.h"
 
 namespace ff::test {
 namespace {
@@ -414,20 +413,7 @@ TEST_P(Rows22ScreenTest, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   const auto check = [&](const std::string& cameraName, std::initializer_list<const char*> targets) {
     const Camera* camera = named(cameraName).getComponent<Camera>();
     for (const char* target : targets) {
-      GameObject& o = named(target);
-      const auto* box = o.getComponent<BoxCollider>();
-      if (box == nullptr) throw std::runtime_error(std::string(target) + " has no box collider");
-      const auto area = test::screenRectOfBox(*camera, o, box->center, box->size);
-      if (!area) throw std::runtime_error(std::string(target) + " is behind " + cameraName);
-      const float x0 = area->x, y0 = area->y, x1 = area->x + area->width, y1 = area->y + area->height;
-      if (std::min(x1 - x0, y1 - y0) < kThumb)
-        problems << "\n  " << target << " in " << cameraName << ": " << std::min(x1 - x0, y1 - y0) << " px";
-      const auto centre = camera->worldToScreenPoint(box->worldCenter());
-      const Vec2 c{centre->x, centre->y};
-      if (!camera->pixelRect().contains(c))
-        problems << "\n  " << target << " off the screen of " << cameraName;
-      for (const Rect& r : controls)
-        if (r.contains(c)) problems << "\n  " << target << " in " << cameraName << " under a control";
+      test::reportThumbProblems(problems, *camera, cameraName, named(target), target, controls);
     }
   };
   // Each close-up is measured open, as its camera fits itself to the screen.
