@@ -88,6 +88,37 @@ def crate(d, x, y, z, s, turn=0):
               rot=(0, turn, 0))
 
 
+def street(d):
+    """Depth for the street seen through the west wall's window (laid on the wall's face, x -4.195, inside
+    the frame: z 8.29..9.53, y 1.9..3.3; +z is to the right seen from the room): a skyline of far blocks in
+    the haze and clouds just in front of the sky, behind the houses across the street; a kerb along their
+    feet; a street lamp in front of the left house; the edge of a near brick facade at the left; the outer
+    stone sill in front of it all. The far sign (on the right house at z 9.16, y 2.72) stays clear."""
+    far = -4.1922  # between the sky's face and the houses' faces
+    for z0, z1, top, tone in ((8.29, 8.46, 2.52, 0.62), (8.46, 8.6, 2.78, 0.56), (8.6, 8.8, 2.66, 0.6),
+                              (8.8, 8.98, 2.9, 0.54), (8.98, 9.2, 2.95, 0.6), (9.2, 9.38, 2.86, 0.56),
+                              (9.38, 9.53, 2.6, 0.62)):
+        piece(d, "box", [far, (1.9 + top) / 2, (z0 + z1) / 2], [0.0012, top - 1.9, z1 - z0], "plaster",
+              (tone, tone + 0.07, tone + 0.16))
+        for k in range(int((top - 2.0) / 0.09)):  # rows of lit windows, faint at this distance
+            piece(d, "box", [far + 0.0009, 2.0 + 0.09 * k + 0.03, (z0 + z1) / 2], [0.0004, 0.025, (z1 - z0) * 0.6],
+                  "plaster", (tone + 0.1, tone + 0.14, tone + 0.18))
+    for cy, cz, w in ((3.16, 8.55, 0.26), (3.08, 9.05, 0.34), (3.2, 9.38, 0.18)):
+        piece(d, "box", [far, cy, cz], [0.0012, 0.035, w], "plaster", (0.9, 0.94, 0.97))
+    piece(d, "box", [-4.1883, 2.0, 8.91], [0.0015, 0.03, 1.24], "concrete", (0.62, 0.62, 0.6))  # the kerb
+    # The street lamp, nearer than the houses.
+    piece(d, "box", [-4.1865, 2.29, 8.55], [0.0015, 0.62, 0.014], "iron", (0.14, 0.15, 0.17))
+    piece(d, "box", [-4.1865, 2.6, 8.575], [0.0015, 0.012, 0.06], "iron", (0.14, 0.15, 0.17))
+    piece(d, "box", [-4.1863, 2.585, 8.6], [0.0015, 0.022, 0.03], "painted", (0.95, 0.9, 0.7))
+    # The near facade: brick with dark windows, standing in front of the left house.
+    piece(d, "box", [-4.184, 2.6, 8.345], [0.0015, 1.4, 0.11], "plaster", (0.58, 0.34, 0.26))
+    for wy in (2.15, 2.6, 3.05):
+        piece(d, "box", [-4.183, wy, 8.36], [0.0006, 0.2, 0.06], "glass", (0.2, 0.24, 0.3))
+        piece(d, "box", [-4.1826, wy - 0.11, 8.36], [0.001, 0.015, 0.075], "concrete", (0.8, 0.78, 0.72))
+    # The outer sill of this window, in stone, the nearest of all.
+    piece(d, "box", [-4.185, 1.915, 8.91], [0.02, 0.03, 1.24], "concrete", (0.8, 0.78, 0.72))
+
+
 def dressing(sizes):
     x, z0, z1, ceiling = sizes["room_x"], sizes["room_z0"], sizes["room_z1"], sizes["ceiling"]
     mid = (z0 + z1) / 2
@@ -132,6 +163,7 @@ def dressing(sizes):
     crate(d, -3.75, 0.6, 6.3, 0.45, -3)
     piece(d, "cylinder", [-3.9, 0.15, 11.6], [0.3, 2.2, 0.3], "fabric", (0.45, 0.22, 0.16), rot=(90, 0, 0))
     piece(d, "cylinder", [-3.6, 0.15, 11.6], [0.3, 2.2, 0.3], "fabric", (0.35, 0.3, 0.24), rot=(90, 0, 0))
+    street(d)
     # Caged bulbs on cords.
     for lx, lz in ((-1.4, 6.2), (1.4, 8.6), (-1.2, 11.0)):
         piece(d, "cylinder", [lx, ceiling - 0.4, lz], [0.012, 0.8, 0.012], "painted", (0.1, 0.1, 0.1))
