@@ -16,8 +16,10 @@ import dressing as fittings
 from dressing import lathe, piece
 from models import piece as part
 
+# (The vending machine, its coin slot and the letter dials never move: only their colours and letters
+# change, and a tinted part takes the game's colour under the room's light as well.)
 STATIC = re.compile(r"^(F3CounterBody|F3DeskTop|F3DeskLeg\d|F3LowTableTop|F3LowTableLeg\d|CabinetLower|CabinetUpper|"
-                    r"CabinetShelfBack|CabinetSide[LR]|BalloonHook)$")
+                    r"CabinetShelfBack|CabinetSide[LR]|BalloonHook|VendingMachine|Slot|LetterDial\d)$")
 GLOW = re.compile(r"^$")
 MATERIALS = [
     (r"^RoomFloor$", "vinyl"),
@@ -26,8 +28,8 @@ MATERIALS = [
     (r"^(CIWordCard|CIHint|BalloonNoteCard|VaseNoteCard|OrderCardBoard)$", "paper"),
     (r"^MicrowavePlate$", "glass"),
     (r"^ToolBox(Bottom|Front|Rear|Left|Right)$", "painted"),
-    (r"^(MarimbaKey[A-G]|ToolBoxLid|ToolBoxLidOpenPlate)$", "wood"),
-    (r"^(PencilSharpener|Sponge)$", "painted"),
+    (r"^MarimbaKey[A-G]$", "wood"),
+    (r"^(PencilSharpener|Sponge|ToolBoxLid|ToolBoxLidOpenPlate)$", "painted"),
 ]
 BEVELS = {}
 FORMS = {
@@ -115,9 +117,9 @@ def microwave_door():
                          ([0.035, 0.25, -0.016], [0.03, 0.36, 0.008]), ([0.465, 0.25, -0.016], [0.03, 0.36, 0.008])):
         p.append(part("box", centre, size, "painted", 0, bevel=0.0))
     p.append(part("box", [0.25, 0.25, -0.0135], [0.4, 0.3, 0.004], "glass", 1))
-    p.append(part("cylinder", [0.52, 0.25, -0.045], [0.026, 0.22, 0.026], "brushed", 2))
+    p.append(part("cylinder", [0.52, 0.25, -0.038], [0.026, 0.22, 0.026], "brushed", 2))
     for y in (0.165, 0.335):
-        p.append(part("cylinder", [0.52, y, -0.029], [0.018, 0.034, 0.018], "brushed", 2, rot=(90, 0, 0)))
+        p.append(part("cylinder", [0.52, y, -0.019], [0.018, 0.016, 0.018], "brushed", 2, rot=(90, 0, 0)))
     return p
 
 
