@@ -21,6 +21,9 @@ STATIC = re.compile(r"^(Locker(Back|Top|Bottom|SideL|SideR)|Cupboard(Back|Top|Bo
 # The street seen through the barred window (and its far sign) is not lit by the room's bulbs: it keeps
 # the simple daylight of the things that move.
 GLOW = re.compile(r"^$")
+# The slots cut in the bolts' heads: black lines 5 mm wide, under a texel of their atlas; they keep their
+# plain shapes.
+PLAIN = re.compile(r"^Bolt\dSlot$")
 MATERIALS = [
     (r"^RoomFloor$", "concrete"),
     (r"^(Locker\w+|DoorR(Leaf|Handle)|Cupboard\w+|GearCase\w+|Lid\dPlate|ShutterSlat\d+|ShutterLockPlate|"
