@@ -34,8 +34,11 @@ MATERIALS = [
     (r"^(PictureCanvas|CodePlaquePlank\d)$", "paper"),
     (r"^(Gear\dDisc|[1-5]|Axle\d|Bolt\dHead|RLock\w+|LockShackle\w+|RedKey\w+)$", "brushed"),
 ]
-# The ladder's rungs: bars of 5 cm whose chamfer nobody sees from the hole's close-up.
+# The ladder's rungs: bars of 5 cm whose chamfer nobody sees from the hole's close-up. The window's
+# glazing bars, 3 cm square: a chamfer there is a strip thinner than a texel of the lightmap, and comes
+# out as a black line along the bar.
 BEVELS = {"SetLadder1Rung%d" % k: 0.0 for k in range(12)}
+BEVELS.update({"BackWindowBarH": 0.0, "BackWindowBarV": 0.0})
 # No chamfer on the game's pieces thinner than this (plates, slats' edges, the picture's flat shapes).
 PLAIN_THIN = 0.03
 # Fewer sides for round things that show small or soft: the picture's lamps lit, wrong and glowing, and
