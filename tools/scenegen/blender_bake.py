@@ -400,7 +400,8 @@ def detail(shape, matrix):
     return sides, largest >= 0.15 and sides >= 12  # an 8-sided one's every edge would take a chamfer
 
 
-def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside=None, form=None, sides=None):
+def shape_mesh(shape, matrix, bevel, kind, form=None, sides=None):
+    """One shape built in the world, bevelled, with its texture projection ("UVMap")."""
     bm = bmesh.new()
     fine, chamfer = detail(shape, matrix)
     sides = sides or fine
@@ -422,6 +423,49 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside
                             clamp_overlap=True)
     bm.normal_update()
     box_uvs(bm, TILE.get(kind, 1.0))
+    return bm
+
+
+def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside=None, form=None, sides=None):
+    bm = shape_mesh(shape, matrix, bevel, kind, form, sides)
+    return finish_object(name, bm, [mat], light, matrix if local else None, inside)
+
+
+def make_parts_object(scene, name, pieces, matrix, light):
+    """A mesh of parts: every piece built in the world under the object's `matrix`, the pieces of material
+    slot k on the mesh's material k (the game colours it), the pieces of their own colour after the slots,
+    so that the file's primitives come in slot order."""
+    slots = 1 + max(p["slot"] for p in pieces if p["slot"] is not None)
+    mats = [None] * slots
+    for p in pieces:
+        if p["slot"] is not None and mats[p["slot"]] is None:
+            mats[p["slot"]] = material(scene, p["kind"])
+    combined = bmesh.new()
+    for p in pieces:
+        m = matrix @ to_blender(p["matrix"])
+        bm = shape_mesh(p["shape"], m, p["bevel"], p["kind"], p.get("form"), p.get("sides"))
+        if p["slot"] is not None:
+            index = p["slot"]
+        else:
+            mat = material(scene, p["kind"], tuple(p["colour"]))
+            if mat not in mats[slots:]:
+                mats.append(mat)
+            index = slots + mats[slots:].index(mat)
+        piece_mesh = bpy.data.meshes.new(name + ".piece")
+        bm.to_mesh(piece_mesh)
+        bm.free()
+        before = len(combined.faces)
+        combined.from_mesh(piece_mesh)
+        bpy.data.meshes.remove(piece_mesh)
+        combined.faces.ensure_lookup_table()
+        for f in combined.faces[before:]:
+            f.material_index = index
+    return finish_object(name, combined, mats, light, matrix, None)
+
+
+def finish_object(name, bm, mats, light, local, inside):
+    """The object of a built mesh: its atlas layer, smooth shading, materials and bake kind; `local` is
+    the matrix of the scene object whose space its node is exported in (None: the world's)."""
     atlas = bm.loops.layers.uv.new("Lightmap")  # all at (0, 0) until packed: unseen faces bake nothing
     for f in bm.faces:
         for loop in f.loops:
@@ -439,12 +483,13 @@ def make_object(name, shape, matrix, bevel, kind, mat, light, local=True, inside
         p.use_smooth = True
     mesh.use_auto_smooth = True
     mesh.auto_smooth_angle = math.radians(35)
-    mesh.materials.append(mat)
+    for mat in mats:
+        mesh.materials.append(mat)
     ob = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(ob)
     ob["ff_bake"] = light
-    if local:  # a scene object's node: exported in that object's local space
-        ob["ff_local"] = [list(r) for r in matrix.inverted()]
+    if local is not None:  # a scene object's node: exported in that object's local space
+        ob["ff_local"] = [list(r) for r in local.inverted()]
     return ob
 
 
@@ -604,9 +649,12 @@ def main():
     files = {}
     for n in DESCRIPTION["nodes"]:
         m = to_blender(n["matrix"])
-        mat = material(scene, n["material"])
-        ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"], inside=n["inside"],
-                         form=n.get("form"))
+        if n["shape"] == "parts":
+            ob = make_parts_object(scene, n["node"], n["pieces"], m, n["light"])
+        else:
+            mat = material(scene, n["material"])
+            ob = make_object(n["node"], n["shape"], m, n["bevel"], n["material"], mat, n["light"],
+                             inside=n["inside"], form=n.get("form"), sides=n.get("sides"))
         entry = files.setdefault(n["file"], {"light": [], "ao": [], "glow": [], "dressing": {}, "nodes": [],
                                              "unseen": []})
         entry[n["light"]].append(ob)

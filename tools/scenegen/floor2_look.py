@@ -19,7 +19,7 @@ STATIC = re.compile(r"^(BenchTop|BenchLeg\d|DeskTop|DeskLeg\d|ClockShelf|LampShe
 GLOW = re.compile(r"^$")
 # The tablet's dials are drawings on its screen, flat on the glass: they keep their plain shapes (a model
 # there would take the screen's full shadow).
-PLAIN = re.compile(r"^TabletPointer\d(Top|Hub|Needle|Dial)$")
+PLAIN = re.compile(r"^TabletPointer\d(Top|Hub|Needle|Dial|Arc)$")
 MATERIALS = [
     (r"^RoomFloor$", "boards"),
     (r"^(Bench|Desk)(Top|Leg)|^BlueChest(Bottom|Front|Rear|Left|Right)$|^PlanterBox$|^ClockShelf$|^LampShelf$|"
@@ -30,7 +30,14 @@ MATERIALS = [
     (r"^SoilLayer$", "fabric"),
     (r"^(ScissorsBlade[AB]|TrowelBlade|BLockHasp|LockShackle)$", "brushed"),
 ]
-BEVELS = {}
+# The faces inside the clocks' bezels: their edge is under the bezel, so no chamfer.
+BEVELS = {"BigClockFace": 0.0, "O2ClockFace": 0.0, "O2Clock1DoorFace": 0.0}
+# No chamfer on the game's pieces thinner than this (sheets, hands, dials' discs, the boxes' thin
+# walls): seen from the room or a close-up it does not show, and it costs four times the triangles.
+PLAIN_THIN = 0.03
+# Fewer sides for round things that show small: the flat buttons of the hint's drawing and the
+# boxes' push buttons.
+SIDES = {r"^P4HintButton\d$": 12, r"^Push4?Button\d(Cap|Lit)$": 12}
 
 # Real shapes for the round things, in their unit cylinder (radius 0.5, y from -1 to 1).
 BEZEL = lathe([(0.42, -1), (0.47, -1), (0.5, -0.4), (0.5, 0.4), (0.47, 1), (0.42, 1)], ring=True)
@@ -66,12 +73,12 @@ SHADE = lathe([(0.04, 1), (0.12, 0.8), (0.2, 0.2), (0.42, -0.7), (0.5, -1), (0.4
 
 def pot(d, x, y, z, size, plant=True):
     """A clay pot standing on y, with its plant."""
-    piece(d, "cylinder", [x, y + size * 0.45, z], [size, size * 0.9, size], "ceramic", CLAY, form=POT)
+    piece(d, "cylinder", [x, y + size * 0.45, z], [size, size * 0.9, size], "ceramic", CLAY, form=POT, sides=10)
     if plant:
         for dx, dy, dz, s, c in ((0, 1.0, 0, 1.0, LEAF), (0.18, 0.8, 0.12, 0.7, LEAF_LIGHT),
                                  (-0.16, 0.85, -0.1, 0.75, LEAF)):
             piece(d, "sphere", [x + dx * size, y + size * dy + size * 0.25, z + dz * size],
-                  [size * s * 0.9, size * s * 0.75, size * s * 0.9], "fabric", c, sides=8)
+                  [size * s * 0.9, size * s * 0.75, size * s * 0.9], "fabric", c, sides=6)
 
 
 def dressing(sizes):
@@ -111,8 +118,8 @@ def dressing(sizes):
     piece(d, "cylinder", [lx, 0.02, lz], [0.45, 0.04, 0.45], "painted", SAGE_DARK,
           form=lathe([(0, -1), (0.5, -1), (0.46, 1), (0, 1)]))
     piece(d, "cylinder", [lx, 0.85, lz], [0.04, 1.66, 0.04], "brushed", STEEL)
-    piece(d, "cylinder", [lx, 1.8, lz], [0.55, 0.36, 0.55], "painted", ENAMEL, form=SHADE)
-    piece(lamps, "sphere", [lx, 1.74, lz], [0.14, 0.14, 0.14], "painted", glow=fittings.WARM_LIGHT)
+    piece(d, "cylinder", [lx, 1.8, lz], [0.55, 0.36, 0.55], "painted", ENAMEL, form=SHADE, sides=16)
+    piece(lamps, "sphere", [lx, 1.74, lz], [0.14, 0.14, 0.14], "painted", glow=fittings.WARM_LIGHT, sides=8)
 
     # East wall, north of the calendar: a potting bench with pots and seed trays.
     bz0, bz1 = 11.5, 13.7
@@ -173,8 +180,9 @@ def dressing(sizes):
     for lz in (7.0, 11.4):
         piece(d, "cylinder", [0, ceiling - 0.02, lz], [0.22, 0.04, 0.22], "painted", ENAMEL)
         piece(d, "cylinder", [0, ceiling - 0.1, lz], [0.03, 0.16, 0.03], "painted", SAGE_DARK)
-        piece(d, "cylinder", [0, ceiling - 0.3, lz], [0.8, 0.3, 0.8], "painted", ENAMEL, form=SHADE)
-        piece(lamps, "sphere", [0, ceiling - 0.36, lz], [0.2, 0.2, 0.2], "painted", glow=fittings.WARM_LIGHT)
+        piece(d, "cylinder", [0, ceiling - 0.3, lz], [0.8, 0.3, 0.8], "painted", ENAMEL, form=SHADE, sides=14)
+        # The bulb shows only as a glow under its shade.
+        piece(lamps, "sphere", [0, ceiling - 0.36, lz], [0.2, 0.2, 0.2], "painted", glow=fittings.WARM_LIGHT, sides=8)
         spots.append(([0, ceiling - 0.55, lz], (0.5, 0.5), 400))
     spots.append(([3.65, 1.6, z1 - 0.4], (0.2, 0.2), 40))  # the standing lamp
     return fittings.plain_small(d), lamps, spots

@@ -14,9 +14,12 @@ import re
 
 import dressing as fittings
 from dressing import lathe, piece
+from models import piece as part
 
+# (The vending machine, its coin slot and the letter dials never move: only their colours and letters
+# change, and a tinted part takes the game's colour under the room's light as well.)
 STATIC = re.compile(r"^(F3CounterBody|F3DeskTop|F3DeskLeg\d|F3LowTableTop|F3LowTableLeg\d|CabinetLower|CabinetUpper|"
-                    r"CabinetShelfBack|CabinetSide[LR]|BalloonHook)$")
+                    r"CabinetShelfBack|CabinetSide[LR]|BalloonHook|VendingMachine|Slot|LetterDial\d)$")
 GLOW = re.compile(r"^$")
 MATERIALS = [
     (r"^RoomFloor$", "vinyl"),
@@ -25,6 +28,8 @@ MATERIALS = [
     (r"^(CIWordCard|CIHint|BalloonNoteCard|VaseNoteCard|OrderCardBoard)$", "paper"),
     (r"^MicrowavePlate$", "glass"),
     (r"^ToolBox(Bottom|Front|Rear|Left|Right)$", "painted"),
+    (r"^MarimbaKey[A-G]$", "wood"),
+    (r"^(PencilSharpener|Sponge|ToolBoxLid|ToolBoxLidOpenPlate)$", "painted"),
 ]
 BEVELS = {}
 FORMS = {
@@ -35,6 +40,123 @@ FORMS = {
 
 def form(name):
     return FORMS.get(name)
+
+
+# ---- the things made of parts: real shapes, each piece on the material slot the game colours -------------
+
+# A drinks can, flattened to the depth of the machine's window (its front half shows through the glass).
+CAN_FORM = lathe([(0, -1), (0.42, -1), (0.5, -0.9), (0.5, 0.78), (0.44, 0.9), (0.4, 1), (0, 1)])
+KNURL = {"gear": 16, "root": 0.44}  # the ribbed edge of a letter dial
+RING = lathe([(0.24, -1), (0.5, -1), (0.5, 1), (0.24, 1)], ring=True)  # a key's bow, with its hole
+HANDLE = lathe([(0, -1), (0.34, -1), (0.3, 0.45), (0.4, 0.62), (0.5, 0.82), (0.44, 1), (0, 1)])
+HEAD = lathe([(0, -1), (0.26, -0.96), (0.42, -0.78), (0.5, -0.35), (0.5, 0.35), (0.42, 0.78), (0.26, 0.96),
+              (0, 1)])
+TRIM = (0.22, 0.23, 0.25)      # the machine's dark steel trim
+SHELF_STEEL = (0.7, 0.71, 0.72)
+BRASS = (0.72, 0.55, 0.28)
+
+
+def vending_machine():
+    """21 slots, as the scene's parts: body, sign, window, twelve cans, control strip, tray surround and
+    flap, two feet, the button (the game lights slot 20). The front is at z = -0.45."""
+    z = -0.47
+    p = [
+        part("box", [0, 1.1, 0], [1.4, 2.2, 0.9], "painted", 0, bevel=0.03),
+        part("box", [0, 2.02, z], [1.3, 0.24, 0.04], "painted", 1),
+        part("box", [-0.18, 1.35, z + 0.008], [0.9, 1.0, 0.02], "glass", 2),
+    ]
+    for row, y in enumerate([1.05, 1.35, 1.65]):
+        for col, x in enumerate([-0.51, -0.29, -0.07, 0.15]):
+            p.append(part("cylinder", [x, y, z - 0.03], [0.14, 0.24, 0.05], "brushed", 3 + 4 * row + col,
+                          form=CAN_FORM, sides=12))
+    p += [
+        part("box", [0.45, 1.35, z], [0.38, 1.0, 0.03], "painted", 15),
+        part("box", [-0.1, 0.35, z], [0.9, 0.3, 0.03], "painted", 16),
+        # The tray's flap, hinged at its top and pushed in a little.
+        part("box", [-0.1, 0.36, z - 0.03], [0.8, 0.22, 0.014], "painted", 17, rot=(-10, 0, 0)),
+        part("box", [-0.6, 0.02, 0], [0.15, 0.04, 0.8], "painted", 18),
+        part("box", [0.6, 0.02, 0], [0.15, 0.04, 0.8], "painted", 19),
+        part("box", [0.45, 1.38, z - 0.03], [0.24, 0.15, 0.03], "painted", 20, bevel=0.01),
+    ]
+    # Its own fittings: the window's frame, a shelf under each row of cans, the button's bezel, the flap's
+    # lip and the coin return under the strip.
+    for centre, size in (([-0.18, 1.865, z - 0.015], [0.96, 0.04, 0.05]), ([-0.18, 0.835, z - 0.015], [0.96, 0.04, 0.05]),
+                         ([-0.65, 1.35, z - 0.015], [0.04, 1.07, 0.05]), ([0.285, 1.35, z - 0.015], [0.03, 1.07, 0.05])):
+        p.append(part("box", centre, size, "brushed", colour=TRIM))
+    for y in (0.915, 1.215, 1.515):
+        p.append(part("box", [-0.18, y, z - 0.03], [0.86, 0.012, 0.07], "brushed", colour=SHELF_STEEL))
+    p.append(part("box", [0.45, 1.38, z - 0.012], [0.27, 0.18, 0.01], "brushed", colour=TRIM))
+    p.append(part("box", [-0.1, 0.255, z - 0.05], [0.8, 0.02, 0.03], "brushed", colour=TRIM))
+    p.append(part("box", [0.45, 0.55, z - 0.015], [0.16, 0.1, 0.02], "brushed", colour=TRIM))
+    p.append(part("box", [0.45, 0.55, z - 0.026], [0.1, 0.05, 0.004], "painted", colour=(0.05, 0.05, 0.06)))
+    return p
+
+
+def coin_slot():
+    """The coin slot's plate (slot 0) with a raised funnel, and the slit (slot 1) in it."""
+    return [part("box", [0, 0, 0], [0.22, 0.11, 0.02], "brushed", 0, bevel=0.006),
+            part("box", [0, 0, -0.014], [0.06, 0.095, 0.01], "brushed", 0, bevel=0.003),
+            part("box", [0, 0, -0.0195], [0.024, 0.075, 0.003], "painted", 1)]
+
+
+def letter_dial():
+    """A dial drum turning on the lock's axle (along x), set into the lock's body, with ribbed steel edges:
+    its front is at z = -0.02, just behind the letter."""
+    return [part("cylinder", [0, 0, 0.04], [0.24, 0.13, 0.12], "painted", 0, rot=(0, 0, 90), bevel=0.0),
+            part("cylinder", [-0.075, 0, 0.04], [0.25, 0.02, 0.125], "brushed", colour=TRIM, rot=(0, 0, 90),
+                 form=KNURL),
+            part("cylinder", [0.075, 0, 0.04], [0.25, 0.02, 0.125], "brushed", colour=TRIM, rot=(0, 0, 90),
+                 form=KNURL)]
+
+
+def microwave_door():
+    """The door on its hinge at the front left edge: the panel with a lip round the window (slot 0), the
+    dark window (slot 1), a bar handle on two posts (slot 2)."""
+    p = [part("box", [0.28, 0.25, 0], [0.56, 0.47, 0.025], "painted", 0, bevel=0.008)]
+    for centre, size in (([0.25, 0.415, -0.016], [0.44, 0.03, 0.008]), ([0.25, 0.085, -0.016], [0.44, 0.03, 0.008]),
+                         ([0.035, 0.25, -0.016], [0.03, 0.36, 0.008]), ([0.465, 0.25, -0.016], [0.03, 0.36, 0.008])):
+        p.append(part("box", centre, size, "painted", 0, bevel=0.0))
+    p.append(part("box", [0.25, 0.25, -0.0135], [0.4, 0.3, 0.004], "glass", 1))
+    p.append(part("cylinder", [0.52, 0.25, -0.038], [0.026, 0.22, 0.026], "brushed", 2))
+    for y in (0.165, 0.335):
+        p.append(part("cylinder", [0.52, y, -0.019], [0.018, 0.016, 0.018], "brushed", 2, rot=(90, 0, 0)))
+    return p
+
+
+def mallet():
+    """A turned handle along x with a knob at its end (slot 0), and a turned head (slot 1) on a brass
+    collar."""
+    return [part("cylinder", [-0.05, 0, 0], [0.032, 0.45, 0.032], "wood", 0, rot=(0, 0, 90), form=HANDLE),
+            part("cylinder", [0.2, 0, 0], [0.11, 0.11, 0.11], "wood", 1, rot=(0, 0, 90), form=HEAD),
+            part("cylinder", [0.14, 0, 0], [0.036, 0.016, 0.036], "brushed", colour=BRASS, rot=(0, 0, 90))]
+
+
+def key():
+    """A key lying on its face: a bow with its hole (slot 0), a round shank with a collar (slot 1), a bit
+    with two wards (slot 2)."""
+    return [part("cylinder", [-0.07, 0, 0], [0.08, 0.015, 0.08], "brushed", 0, form=RING, sides=16),
+            part("cylinder", [0.035, 0, 0], [0.016, 0.12, 0.016], "brushed", 1, rot=(0, 0, 90)),
+            part("box", [-0.024, 0, 0], [0.012, 0.016, 0.026], "brushed", 1),
+            part("box", [0.071, 0, 0.017], [0.013, 0.012, 0.024], "brushed", 2),
+            part("box", [0.087, 0, 0.021], [0.012, 0.012, 0.032], "brushed", 2)]
+
+
+def key_in_lock():
+    """The key standing in a padlock: its shank (slot 0) and its bow, upright, with its hole (slot 1)."""
+    return [part("cylinder", [0, 0.01, 0], [0.016, 0.06, 0.016], "brushed", 0),
+            part("cylinder", [0, -0.05, 0], [0.09, 0.01, 0.07], "brushed", 1, rot=(90, 0, 0), form=RING, sides=16)]
+
+
+PART_MODELS = {"VendingMachine": vending_machine, "Slot": coin_slot, "MicrowaveDoor": microwave_door,
+               "Mallet": mallet, "BlackKey": key, "WhiteKey": key, "WornKey": key, "BlackLockKey": key_in_lock,
+               "WhiteLockKey": key_in_lock}
+PART_MODELS.update({"LetterDial%d" % i: letter_dial for i in range(1, 5)})
+
+
+def part_model(name):
+    """The pieces of a part mesh's model (None: each part as its shape)."""
+    make = PART_MODELS.get(name)
+    return make() if make else None
 
 
 STEEL = (0.78, 0.79, 0.8)
@@ -148,6 +270,10 @@ def dressing(sizes):
     piece(d, "cylinder", [3.6, 0.3, z0 + 0.35], [0.34, 0.6, 0.34], "brushed", STEEL,
           form=lathe([(0, -1), (0.46, -1), (0.5, 0.85), (0.5, 1), (0, 1)]))
 
+    # The vending machine's lit front: a strip lamp behind the window's top frame (the machine stands at
+    # x -2.3, its window's glass at z 13.29), which throws a little light on the floor before it.
+    piece(lamps, "box", [-2.48, 1.83, 13.272], [0.84, 0.022, 0.008], "painted", glow=(0.92, 0.97, 1.0))
+    spots.append(([-2.48, 1.0, 12.9], (0.8, 0.3), 25))
     # Strip lights under the ceiling, in steel housings.
     for lz in (6.4, 11.4):
         for lx in (-1.2, 1.2):

@@ -21,6 +21,9 @@ STATIC = re.compile(r"^(Locker(Back|Top|Bottom|SideL|SideR)|Cupboard(Back|Top|Bo
 # The street seen through the barred window (and its far sign) is not lit by the room's bulbs: it keeps
 # the simple daylight of the things that move.
 GLOW = re.compile(r"^$")
+# The slots cut in the bolts' heads: black lines 5 mm wide, under a texel of their atlas; they keep their
+# plain shapes.
+PLAIN = re.compile(r"^Bolt\dSlot$")
 MATERIALS = [
     (r"^RoomFloor$", "concrete"),
     (r"^(Locker\w+|DoorR(Leaf|Handle)|Cupboard\w+|GearCase\w+|Lid\dPlate|ShutterSlat\d+|ShutterLockPlate|"
@@ -31,7 +34,16 @@ MATERIALS = [
     (r"^(PictureCanvas|CodePlaquePlank\d)$", "paper"),
     (r"^(Gear\dDisc|[1-5]|Axle\d|Bolt\dHead|RLock\w+|LockShackle\w+|RedKey\w+)$", "brushed"),
 ]
-BEVELS = {}
+# The ladder's rungs: bars of 5 cm whose chamfer nobody sees from the hole's close-up. The window's
+# glazing bars, 3 cm square: a chamfer there is a strip thinner than a texel of the lightmap, and comes
+# out as a black line along the bar.
+BEVELS = {"SetLadder1Rung%d" % k: 0.0 for k in range(12)}
+BEVELS.update({"BackWindowBarH": 0.0, "BackWindowBarV": 0.0})
+# No chamfer on the game's pieces thinner than this (plates, slats' edges, the picture's flat shapes).
+PLAIN_THIN = 0.03
+# Fewer sides for round things that show small or soft: the picture's lamps lit, wrong and glowing, and
+# its flat hill and sun.
+SIDES = {r"^PictureStep(\d(Bulb|Glow)|Wrong\d)$": 8, r"^Picture(Hill|Sun|LampGlow)$": 12}
 
 GEAR = {"gear": 12, "root": 0.4}
 BOLT = lathe([(0, -1), (0.42, -1), (0.5, -0.4), (0.5, 0.4), (0.42, 1), (0, 1)])
@@ -88,6 +100,57 @@ def crate(d, x, y, z, s, turn=0):
               rot=(0, turn, 0))
 
 
+def seen(colour):
+    """The glow that shows as `colour` (sRGB) on the screen: a lamp's light is 4 and the exposure 1.25,
+    through the renderer's tone curve; the bake's glowing materials shine at 3, which the file's emissive
+    colour carries."""
+    def filmic(x):
+        return min(1.0, max(0.0, (x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14)))
+    out = []
+    for c in colour:
+        lo, hi = 0.0, 4.0
+        for _ in range(40):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if filmic(mid) < c * c else (lo, mid)
+        out.append(round(lo / 15.0, 5))
+    return tuple(out)
+
+
+def street(lamps):
+    """Depth for the street seen through the west wall's window (laid on the wall's face, x -4.195, inside
+    the frame: z 8.29..9.53, y 1.9..3.3; +z is to the right seen from the room), in daylight of its own
+    (it glows: the room's bulbs do not light it): a skyline of far blocks in the haze and clouds just in
+    front of the sky, behind the houses across the street; a kerb along their feet; a street lamp in front
+    of the left house; the edge of a near brick facade at the left; the outer stone sill in front of it
+    all. The far sign (on the right house at z 9.16, y 2.72) stays clear."""
+    def flat(centre, size, colour):
+        piece(lamps, "box", centre, size, "painted", glow=seen(colour))
+
+    far = -4.1922  # between the sky's face and the houses' faces
+    for z0, z1, top, tone in ((8.29, 8.46, 2.52, 0.0), (8.46, 8.6, 2.78, -0.05), (8.6, 8.8, 2.66, 0.0),
+                              (8.8, 8.98, 2.9, -0.05), (8.98, 9.2, 2.95, 0.0), (9.2, 9.38, 2.86, -0.05),
+                              (9.38, 9.53, 2.6, 0.0)):
+        flat([far, (1.9 + top) / 2, (z0 + z1) / 2], [0.0012, top - 1.9, z1 - z0], (0.56 + tone, 0.62 + tone, 0.7 + tone))
+        for k in range(int((top - 2.0) / 0.09)):  # rows of windows, faint at this distance
+            flat([far + 0.0009, 2.0 + 0.09 * k + 0.03, (z0 + z1) / 2], [0.0004, 0.025, (z1 - z0) * 0.6],
+                 (0.47 + tone, 0.53 + tone, 0.62 + tone))
+    for cy, cz, w in ((3.16, 8.55, 0.26), (3.08, 9.05, 0.34), (3.2, 9.38, 0.18)):
+        flat([far, cy, cz], [0.0012, 0.035, w], (0.92, 0.95, 0.98))
+    flat([-4.1883, 2.0, 8.91], [0.0015, 0.03, 1.24], (0.6, 0.6, 0.58))  # the kerb
+    # The street lamp, nearer than the houses.
+    flat([-4.1865, 2.29, 8.55], [0.0015, 0.62, 0.014], (0.2, 0.21, 0.23))
+    flat([-4.1865, 2.6, 8.575], [0.0015, 0.012, 0.06], (0.2, 0.21, 0.23))
+    flat([-4.1863, 2.585, 8.6], [0.0015, 0.022, 0.03], (0.98, 0.95, 0.8))
+    # The near facade: brick with dark windows, its side in shadow, in front of the left house.
+    flat([-4.184, 2.6, 8.345], [0.0015, 1.4, 0.11], (0.62, 0.37, 0.29))
+    flat([-4.184, 2.6, 8.41], [0.0015, 1.4, 0.02], (0.42, 0.25, 0.2))
+    for wy in (2.15, 2.6, 3.05):
+        flat([-4.183, wy, 8.35], [0.0006, 0.2, 0.06], (0.2, 0.24, 0.3))
+        flat([-4.1826, wy - 0.11, 8.35], [0.001, 0.015, 0.075], (0.84, 0.82, 0.76))
+    # The outer sill of this window, in stone, the nearest of all.
+    flat([-4.185, 1.915, 8.91], [0.02, 0.03, 1.24], (0.8, 0.78, 0.72))
+
+
 def dressing(sizes):
     x, z0, z1, ceiling = sizes["room_x"], sizes["room_z0"], sizes["room_z1"], sizes["ceiling"]
     mid = (z0 + z1) / 2
@@ -132,6 +195,7 @@ def dressing(sizes):
     crate(d, -3.75, 0.6, 6.3, 0.45, -3)
     piece(d, "cylinder", [-3.9, 0.15, 11.6], [0.3, 2.2, 0.3], "fabric", (0.45, 0.22, 0.16), rot=(90, 0, 0))
     piece(d, "cylinder", [-3.6, 0.15, 11.6], [0.3, 2.2, 0.3], "fabric", (0.35, 0.3, 0.24), rot=(90, 0, 0))
+    street(lamps)
     # Caged bulbs on cords.
     for lx, lz in ((-1.4, 6.2), (1.4, 8.6), (-1.2, 11.0)):
         piece(d, "cylinder", [lx, ceiling - 0.4, lz], [0.012, 0.8, 0.012], "painted", (0.1, 0.1, 0.1))
@@ -139,6 +203,6 @@ def dressing(sizes):
         piece(d, "cylinder", [lx, ceiling - 1.0, lz], [0.2, 0.26, 0.2], "iron", IRON,
               form=lathe([(0.45, -1), (0.5, -0.6), (0.5, 0.6), (0.3, 1), (0.26, 1), (0.46, 0.6), (0.46, -0.6),
                           (0.41, -1)], ring=True))
-        piece(lamps, "sphere", [lx, ceiling - 1.0, lz], [0.12, 0.16, 0.12], "painted", glow=BULB)
+        piece(lamps, "sphere", [lx, ceiling - 1.0, lz], [0.12, 0.16, 0.12], "painted", glow=BULB, sides=12)
         spots.append(([lx, ceiling - 1.1, lz], (0.5, 0.5), 190))  # soft: a bulb this small would bake noisy
     return fittings.plain_small(d), lamps, spots

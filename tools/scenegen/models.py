@@ -152,9 +152,21 @@ def renderer_of(o):
     return None
 
 
-def modelled(o):
+def part_mesh(o):
+    """Whether the object draws a mesh of several parts (one material slot each)."""
     r = renderer_of(o)
-    if r is None or r.get("mesh", "box") not in SHAPES:
+    return r is not None and isinstance(r.get("mesh"), dict) and bool(r["mesh"].get("parts"))
+
+
+def modelled(o, parts=False):
+    """Whether the object draws a baked model: a plain shape, or (with `parts`, on the floors with a look)
+    a mesh of parts. Clear things (glass, ice) keep the engine's shapes, which draw them see-through."""
+    r = renderer_of(o)
+    if r is None:
+        return False
+    if parts and part_mesh(o):
+        return all(len(m.get("color", [1, 1, 1, 1])) < 4 or m["color"][3] >= 1 for m in r.get("materials", []))
+    if r.get("mesh", "box") not in SHAPES:
         return False
     if o.get("layer") == HIDDEN_LAYER and o["name"].endswith("Look"):
         return False  # a colour kept out of sight for the game to copy, never drawn
@@ -206,7 +218,9 @@ def nodes(main_objects, floors):
         plain = getattr(floor, "PLAIN", None)
 
         def visit(o, world, shown):
-            if not modelled(o) or tiny(o, world) or (plain is not None and plain.match(o["name"])):
+            if not modelled(o, parts=floor is not None) or (plain is not None and plain.match(o["name"])):
+                return
+            if not part_mesh(o) and tiny(o, world):
                 return
             name = o["name"]
             node = name
@@ -225,6 +239,54 @@ def nodes(main_objects, floors):
             origin = trs([0, building.FLOOR_HEIGHT * (n - 1), 0], [0, 0, 0], [1, 1, 1])
             walk(floors.get(n, []), origin, collect(file_name))
     return out
+
+
+def extent(o, world):
+    """The shape's size in the world along its own axes (a cylinder or capsule is 2 high)."""
+    cols = [math.sqrt(sum(world[i][j] ** 2 for i in range(3))) for j in range(3)]
+    if renderer_of(o).get("mesh") in ("cylinder", "capsule"):
+        cols[1] *= 2
+    return cols
+
+
+# ---- meshes of parts: the vending machine, the dials, the keys ---------------------------------------------
+
+def piece(shape, centre, size, kind, slot=None, colour=None, rot=(0, 0, 0), form=None, sides=None, bevel=None):
+    """One piece of a part mesh's model in the object's own space: a shape of `size` at `centre`, turned by
+    `rot` (the engine's order), of material `kind`. A piece with a `slot` takes the game's colour of that
+    material slot (it may change); one with a `colour` keeps its own (fittings of the thing that the
+    game never colours)."""
+    scale = list(size)
+    if shape in ("cylinder", "capsule"):
+        scale[1] = size[1] / 2
+    p = {"shape": shape, "matrix": [[round(v, 6) for v in row] for row in trs(centre, rot, scale)], "kind": kind,
+         "slot": slot, "colour": None if colour is None else list(colour)}
+    for key, value in (("form", form), ("sides", sides), ("bevel", bevel)):
+        if value is not None:
+            p[key] = value
+    return p
+
+
+def part_pieces(o, kind, floor):
+    """The pieces of a part mesh's model: the floor's own model of it, or each part as its shape, bevelled.
+    Every material slot has at least one piece, and the slots come first in slot order (the game colours
+    the model's tinted primitives by slot)."""
+    r = renderer_of(o)
+    slots = max(1, len(r.get("materials", [])))
+    own = getattr(floor, "part_model", lambda _name: None)(o["name"])
+    if own is None:
+        own = []
+        for i, p in enumerate(r["mesh"]["parts"]):
+            m = trs(p.get("position", [0, 0, 0]), p.get("rotation", [0, 0, 0]), p.get("scale", [1, 1, 1]))
+            own.append({"shape": p.get("shape", "box"), "matrix": [[round(v, 6) for v in row] for row in m],
+                        "kind": kind, "slot": min(i, slots - 1), "colour": None})
+    for p in own:
+        p.setdefault("bevel", BEVEL.get(p["kind"], 0.01))
+    missing = set(range(slots)) - {p["slot"] for p in own if p["slot"] is not None}
+    if missing or any(p["slot"] is not None and p["slot"] >= slots for p in own):
+        raise SystemExit("%s: the model of its parts covers material slots %s of %d" % (
+            o["name"], sorted({p["slot"] for p in own if p["slot"] is not None}), slots))
+    return own
 
 
 def dressings(file_name):
@@ -289,9 +351,21 @@ def describe(main_objects, floors, sizes):
                  "bevel": floor.BEVELS.get(o["name"], bevel) if floor else bevel,
                  "light": light_of(o["name"], file_name), "shown": shown,
                  "inside": INSIDE[file_name] if SHELL.match(o["name"]) else None}
-        form = floor.form(o["name"]) if floor else FORMS.get(o["name"])
-        if form is not None:
-            entry["form"] = form
+        if part_mesh(o):
+            entry["shape"] = "parts"
+            entry["pieces"] = part_pieces(o, kind, floor)
+        else:
+            form = floor.form(o["name"]) if floor else FORMS.get(o["name"])
+            if form is not None:
+                entry["form"] = form
+            sides = getattr(floor, "SIDES", {})
+            for pattern, n in sides.items() if floor else ():
+                if re.match(pattern, o["name"]):
+                    entry["sides"] = n
+                    break
+            thin = getattr(floor, "PLAIN_THIN", 0.0) if floor else 0.0
+            if thin and min(extent(o, world)) < thin:
+                entry["bevel"] = 0.0
         out["nodes"].append(entry)
     for group in GROUPS.values():
         for file_name in group:
