@@ -77,7 +77,7 @@ def car(sizes):
             piece(d, "box", [gx, ceiling - 0.03, 1.25 + 0.08 * k], [0.86, 0.03, 0.025], "brushed", (0.78, 0.78, 0.8))
     # A mirror strip across the back wall above the shelf, in a steel frame, and a grab rail below the shelf.
     piece(d, "box", [0, 2.85, -h + 0.012], [5.2, 0.9, 0.02], "brushed", STEEL_DARK)
-    piece(d, "box", [0, 2.85, -h + 0.025], [5.05, 0.76, 0.01], "glass", (0.78, 0.82, 0.84))
+    piece(d, "box", [0, 2.85, -h + 0.025], [5.05, 0.76, 0.01], "glass", (0.46, 0.5, 0.53))
     piece(d, "cylinder", [0, 0.5, -h + 0.09], [0.05, 5.2, 0.05], "brushed", (0.85, 0.85, 0.86), rot=(0, 0, 90))
     for x in (-2.4, 2.4):
         piece(d, "box", [x, 0.5, -h + 0.045], [0.05, 0.05, 0.09], "brushed", (0.8, 0.8, 0.82))
@@ -90,21 +90,36 @@ def car(sizes):
               (0.5, 0.5, 0.52))
     # A slim mirror strip on the west wall too, high up, so the side walls catch the light.
     piece(d, "box", [-h + 0.012, 3.3, 0], [0.02, 0.35, 5.6], "brushed", STEEL_DARK)
-    piece(d, "box", [-h + 0.022, 3.3, 0], [0.01, 0.27, 5.48], "glass", (0.78, 0.82, 0.84))
-    return d, lamps, [([0, ceiling - 0.3, -0.1], (1.2, 0.55), 260)]
+    piece(d, "box", [-h + 0.022, 3.3, 0], [0.01, 0.27, 5.48], "glass", (0.46, 0.5, 0.53))
+    return plain_small(d), lamps, [([0, ceiling - 0.3, -0.1], (1.2, 0.55), 260)]
 
 
-def framed(parts, wall_axis, at, size, picture, frame=OAK_DARK, facing=1):
-    """A frame and what it holds against a wall: `wall_axis` "x" for the east and west walls, "z" for the
-    north and south walls; `at` the frame's back centre on the wall, `size` its width and height;
-    `facing` +1 or -1, the direction of the room along the wall's axis."""
+# The bands of a painted landscape, from the bottom: (share of the picture's height, colour). Muted
+# tones only, so that no picture passes for one of the clues' colours.
+MEADOW = ((0.3, (0.36, 0.4, 0.3)), (0.15, (0.46, 0.5, 0.4)), (0.55, (0.64, 0.7, 0.76)))
+HILLS = ((0.25, (0.5, 0.44, 0.34)), (0.2, (0.4, 0.44, 0.42)), (0.55, (0.72, 0.68, 0.6)))
+HARBOUR = ((0.35, (0.32, 0.38, 0.46)), (0.1, (0.55, 0.5, 0.44)), (0.55, (0.7, 0.72, 0.74)))
+
+
+def framed(parts, wall_axis, at, size, bands, frame=OAK_DARK, facing=1):
+    """A frame and the landscape in it, against a wall: `wall_axis` "x" for the east and west walls, "z"
+    for the north and south walls; `at` the frame's back centre on the wall, `size` its width and height;
+    `facing` +1 or -1, the direction of the room along the wall's axis; `bands` as MEADOW."""
     w, h = size
-    for depth, inset, kind, colour in ((0.04, 0.0, "wood", frame), (0.01, 0.08, "paper", picture)):
-        off = facing * (0.02 + (0.02 if inset else 0.0))
+
+    def board(y, hgt, width, off, depth, kind, colour):
         if wall_axis == "x":
-            piece(parts, "box", [at[0] + off, at[1], at[2]], [depth, h - inset * 2, w - inset * 2], kind, colour)
+            piece(parts, "box", [at[0] + facing * off, y, at[2]], [depth, hgt, width], kind, colour)
         else:
-            piece(parts, "box", [at[0], at[1], at[2] + off], [w - inset * 2, h - inset * 2, depth], kind, colour)
+            piece(parts, "box", [at[0], y, at[2] + facing * off], [width, hgt, depth], kind, colour)
+
+    board(at[1], h, w, 0.02, 0.04, "wood", frame)
+    board(at[1], h - 0.1, w - 0.1, 0.042, 0.004, "paper", (0.92, 0.9, 0.84))  # the mount
+    inner_w, inner_h = w - 0.22, h - 0.22
+    y = at[1] - inner_h / 2
+    for share, colour in bands:
+        board(y + share * inner_h / 2, share * inner_h, inner_w, 0.046, 0.004, "painted", colour)
+        y += share * inner_h
 
 
 def plant(parts, at, height=1.1):
@@ -151,22 +166,20 @@ def floor1(sizes):
         piece(d, "box", [x - 0.1, 0.55, 11.6 + 0.14 * k], [0.08, 0.7, 0.1], "painted", (0.9, 0.89, 0.85))
     piece(d, "box", [x - 0.1, 0.92, 12.09], [0.1, 0.04, 1.2], "painted", (0.85, 0.84, 0.8))
     # West wall: two framed pictures either side of the shelf, and a low sideboard.
-    for z in (6.0, 11.2):
-        piece(d, "box", [-x + 0.025, 2.1, z], [0.05, 1.0, 1.3], "wood", OAK_DARK)
-        piece(d, "box", [-x + 0.052, 2.1, z], [0.01, 0.82, 1.12], "plaster",
-              (0.5, 0.58, 0.62) if z < 9 else (0.62, 0.56, 0.45))
+    for z, bands in ((6.0, HILLS), (11.2, MEADOW)):
+        framed(d, "x", [-x, 2.1, z], (1.3, 1.0), bands)
     piece(d, "box", [-x + 0.3, 0.45, 11.2], [0.55, 0.9, 1.6], "wood", OAK)
     piece(d, "box", [-x + 0.3, 0.915, 11.2], [0.6, 0.04, 1.66], "wood", OAK_DARK)
     # North wall: a landscape above the iron box's table, a plant and a notice board of plain sheets either
     # side of it.
-    framed(d, "z", [0, 2.3, z1], (1.9, 1.1), (0.55, 0.62, 0.56), facing=-1)
+    framed(d, "z", [0, 2.3, z1], (1.9, 1.1), MEADOW, facing=-1)
     plant(d, (-2.0, z1 - 0.4))
     piece(d, "box", [2.15, 1.75, z1 - 0.015], [1.0, 0.75, 0.03], "fabric", (0.62, 0.5, 0.36))
     piece(d, "box", [2.15, 1.75, z1 - 0.005], [1.08, 0.83, 0.01], "wood", OAK_DARK)
     for sx, sy, sw, sh in ((1.92, 1.86, 0.3, 0.4), (2.3, 1.9, 0.36, 0.26), (2.38, 1.58, 0.3, 0.22)):
         piece(d, "box", [sx, sy, z1 - 0.035], [sw, sh, 0.005], "paper", PAPER)
     # East wall: a framed print towards the doorway, a brass wall light above the radiator.
-    framed(d, "x", [x, 2.05, 6.0], (1.1, 0.8), (0.68, 0.6, 0.5), facing=-1)
+    framed(d, "x", [x, 2.05, 6.0], (1.1, 0.8), HARBOUR, facing=-1)
     piece(d, "cylinder", [x - 0.08, 2.3, 12.1], [0.16, 0.1, 0.16], "brass", BRASS, rot=(0, 0, 90))
     piece(lamps, "sphere", [x - 0.2, 2.3, 12.1], [0.18, 0.2, 0.18], "painted", glow=WARM_LIGHT)
     # South wall, either side of the doorway: a bench and a standing planter box, a directory board of plain
@@ -180,10 +193,13 @@ def floor1(sizes):
     for bx in (-3.8, -2.4):
         piece(d, "box", [bx, 0.21, z0 + 0.35], [0.08, 0.42, 0.45], "brushed", STEEL_DARK)
     piece(d, "box", [3.2, 0.35, z0 + 0.35], [0.7, 0.7, 0.5], "wood", OAK_DARK)
+    # A plaster beam across the ceiling between the lamps, and a ceiling rose round each lamp.
+    piece(d, "box", [0, ceiling - 0.12, 8.85], [2 * x, 0.24, 0.36], "plaster", CREAM)
     # Ceiling lamps: brass rims round glowing discs.
     spots = []
     for lz in (6.3, 11.4):
+        piece(d, "cylinder", [0, ceiling - 0.015, lz], [1.3, 0.03, 1.3], "plaster", CREAM, sides=24)
         piece(d, "cylinder", [0, ceiling - 0.05, lz], [0.8, 0.1, 0.8], "brass", BRASS)
         piece(lamps, "cylinder", [0, ceiling - 0.101, lz], [0.66, 0.002, 0.66], "painted", glow=WARM_LIGHT)
         spots.append(([0, ceiling - 0.3, lz], (0.7, 0.7), 420))
-    return d, lamps, spots
+    return plain_small(d), lamps, spots
