@@ -178,8 +178,8 @@ def floor1(sizes):
     piece(d, "box", [2.15, 1.75, z1 - 0.005], [1.08, 0.83, 0.01], "wood", OAK_DARK)
     for sx, sy, sw, sh in ((1.92, 1.86, 0.3, 0.4), (2.3, 1.9, 0.36, 0.26), (2.38, 1.58, 0.3, 0.22)):
         piece(d, "box", [sx, sy, z1 - 0.035], [sw, sh, 0.005], "paper", PAPER)
-    # East wall: a framed print towards the doorway, a brass wall light above the radiator.
-    framed(d, "x", [x, 2.05, 6.0], (1.1, 0.8), HARBOUR, facing=-1)
+    # East wall: a framed print beside the washstand's tiles, a brass wall light above the radiator.
+    framed(d, "x", [x, 2.05, 7.45], (0.8, 0.7), HARBOUR, facing=-1)
     piece(d, "cylinder", [x - 0.08, 2.3, 12.1], [0.16, 0.1, 0.16], "brass", BRASS, rot=(0, 0, 90))
     piece(lamps, "sphere", [x - 0.2, 2.3, 12.1], [0.18, 0.2, 0.18], "painted", glow=WARM_LIGHT)
     # South wall, either side of the doorway: a bench and a standing planter box, a directory board of plain

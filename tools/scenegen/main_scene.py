@@ -86,8 +86,8 @@ def gather(module, hook):
 def camera_rig(refs):
     """The room view: CameraController on the rig, the main camera at "centerN" facing north, fitted to
     the screen's shape. The close-ups the room view opens itself belong to the floors' segments."""
-    return obj("CameraRig", pos=[0, RIG_DROP, 0], comps=[behaviour("CameraController", mainCamera=MAIN_CAMERA, mc=MAIN_CAMERA, **refs)],
-               children=[
+    controller = behaviour("CameraController", mainCamera=MAIN_CAMERA, mc=MAIN_CAMERA, **refs)
+    return obj("CameraRig", pos=[0, RIG_DROP, 0], comps=[controller], children=[
         obj("Main Camera", pos=[0, 2, -2.5], comps=[
             camera(60.0, TAP_LAYERS, depth=0),
             behaviour("CameraAsp", _camera=MAIN_CAMERA, _baseFieldOfView=ROOM_VIEW_FIELD_OF_VIEW)]),
