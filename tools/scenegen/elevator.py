@@ -219,7 +219,7 @@ def key_card_shelf():
         obj("KeyCard", pos=[1.3, 1.74, SOUTH + 0.05], rot=[0, 0, 0], scale=[0.34, 0.04, 0.22], comps=[
             mesh("box", color(0.2, 0.5, 0.95)), box_collider([1, 6, 1], enabled=False),
         ]),
-        close_up(camera_path, [1.3, 2.45, SOUTH + 1.3], LOOK_DOWN_SOUTH, comps=[
+        close_up(camera_path, [1.3, 2.17, SOUTH + 0.8], LOOK_DOWN_SOUTH, comps=[
             behaviour("OnEnableCollider", OnOn=["KeyCard"]),
         ]),
     ])

@@ -84,8 +84,8 @@ def dressing(sizes):
     panelling(d, "z", z1, 1.0, 4.2, -1)      # north wall, east of the cabinet's hole
     panelling(d, "x", x, 10.4, 14.3, -1)     # east wall, north of the button box
     panelling(d, "x", x, 3.6, 6.5, -1)       # east wall, south of the small pictures
-    panelling(d, "x", -x, 3.6, 5.9, 1)       # west wall, south of the lockers
-    panelling(d, "x", -x, 6.9, 9.1, 1)       # west wall, between the lockers and the ice box
+    panelling(d, "x", -x, 3.6, 6.4, 1)       # west wall, south of the lockers
+    panelling(d, "x", -x, 7.4, 9.1, 1)       # west wall, between the lockers and the ice box
     panelling(d, "x", -x, 11.8, 13.8, 1)     # west wall, between the cardboard box and the bookshelf
     # A cornice under the ceiling all round.
     for sx in (-1, 1):
@@ -126,9 +126,9 @@ def dressing(sizes):
           form=lathe([(0, -1), (0.5, -1), (0.5, -0.2), (0.2, 0.5), (0.14, 1), (0, 1)]))
 
     # West wall: a painting above the panelling between the lockers and the ice box.
-    piece(d, "box", [-x + 0.03, 2.3, 8.0], [0.05, 1.0, 1.5], "wood", (0.55, 0.42, 0.2))
-    piece(d, "box", [-x + 0.057, 2.3, 8.0], [0.01, 0.84, 1.34], "plaster", (0.55, 0.6, 0.62))
-    piece(d, "box", [-x + 0.059, 2.1, 8.0], [0.01, 0.44, 1.34], "plaster", (0.45, 0.46, 0.38))
+    piece(d, "box", [-x + 0.03, 2.3, 8.25], [0.05, 1.0, 1.5], "wood", (0.55, 0.42, 0.2))
+    piece(d, "box", [-x + 0.057, 2.3, 8.25], [0.01, 0.84, 1.34], "plaster", (0.55, 0.6, 0.62))
+    piece(d, "box", [-x + 0.059, 2.1, 8.25], [0.01, 0.44, 1.34], "plaster", (0.45, 0.46, 0.38))
 
     # A rug in the middle of the floor.
     piece(d, "box", [0, 0.006, mid], [3.8, 0.012, 5.6], "fabric", RUG_BORDER)

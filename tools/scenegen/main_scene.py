@@ -34,6 +34,12 @@ SEGMENTS = ["rows03", "rows07", "rows22", "rows32", "rows44", "side_puzzles"]
 
 MAIN_CAMERA = "Elevator/ElevatorCar/CameraRig/Main Camera"
 CAMERA_RIG = "Elevator/ElevatorCar/CameraRig"
+# The room view's framing. The stands are fixed places 6 to 9 metres from the wall they face, so the view
+# is narrowed until a wall's furniture fills the width (the 8.4-wide room wall just fits at 9:16), and the
+# rig stands 0.4 lower than the car's middle, putting the eye at 1.6 m: the things of interest, mostly
+# below 1.5 m, sit nearer the middle of the screen, above the turn buttons, with less ceiling.
+ROOM_VIEW_FIELD_OF_VIEW = 84.0
+RIG_DROP = -0.4
 
 # Fields of the shared behaviours that name a segment's objects, with the component each needs.
 ROOM_FIELDS = {
@@ -80,10 +86,11 @@ def gather(module, hook):
 def camera_rig(refs):
     """The room view: CameraController on the rig, the main camera at "centerN" facing north, fitted to
     the screen's shape. The close-ups the room view opens itself belong to the floors' segments."""
-    return obj("CameraRig", comps=[behaviour("CameraController", mainCamera=MAIN_CAMERA, mc=MAIN_CAMERA, **refs)],
-               children=[
+    controller = behaviour("CameraController", mainCamera=MAIN_CAMERA, mc=MAIN_CAMERA, **refs)
+    return obj("CameraRig", pos=[0, RIG_DROP, 0], comps=[controller], children=[
         obj("Main Camera", pos=[0, 2, -2.5], comps=[
-            camera(60.0, TAP_LAYERS, depth=0), behaviour("CameraAsp", _camera=MAIN_CAMERA)]),
+            camera(60.0, TAP_LAYERS, depth=0),
+            behaviour("CameraAsp", _camera=MAIN_CAMERA, _baseFieldOfView=ROOM_VIEW_FIELD_OF_VIEW)]),
     ])
 
 

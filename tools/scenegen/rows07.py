@@ -850,7 +850,7 @@ def planter_corner():
     return group("PlanterCorner", [
         part("PlanterBox", [-3.85, 0.22, 10.3], [0.6, 0.44, 1.0], WOOD),
         soil_look, soil, bucket,
-        room_spot("PlanterZoom", PLANTER_CAMERA, [-2.05, 0.8, 9.8], [0.05, 0.7, 1.0]),
+        room_spot("PlanterZoom", PLANTER_CAMERA, [-2.05, 0.7, 9.8], [0.05, 0.9, 1.0]),
         level1("CameraPlanter", PLANTER, cam, aim(cam, [-3.65, 0.35, 10.15], 10), spot=PLANTER + "/PlanterZoom"),
         level2("CameraBucket", PLANTER, PLANTER_CAMERA, bucket_cam, aim(bucket_cam, [-3.4, 0.32, 9.82], 10)),
     ])

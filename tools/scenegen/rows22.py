@@ -202,7 +202,7 @@ def desk():
         solid("VaseNoteCard", "box", [0, 0, 0], [0.4, 0.16, 0.01], IVORY),
         label("VaseNoteText", "A sponge floats.", [0, -0.02, -0.01], 0.04),
     ])
-    return unit("F3Desk", [-3.8, 0, 11.4], FACING_EAST, [
+    return unit("F3Desk", [-3.8, 0, 10.9], FACING_EAST, [
         solid("F3DeskTop", "box", [0, top - 0.03, 0], [2.0, 0.06, 0.8], WOOD),
     ] + legs + [
         sharpener, vase, note,
@@ -276,7 +276,7 @@ BALLOON_Y = 2.05
 
 
 def balloon():
-    return unit("F3Balloon", [4.05, 0, 11.6], FACING_WEST, [
+    return unit("F3Balloon", [4.05, 0, 11.25], FACING_WEST, [
         solid("BalloonHook", "box", [0, 1.25, 0.05], [0.1, 0.06, 0.1], METAL),
         solid("BalloonString", "box", [0, 1.45, -0.12], [0.01, 0.4, 0.01], IVORY, rot=[-30, 0, 0]),
         obj("Balloon", pos=[0, BALLOON_Y, -0.2], scale=[0.6, 0.72, 0.6],
@@ -427,7 +427,7 @@ def toolbox():
     block_panel = obj("BlockPanel", pos=[0, 0, 0.5], scale=[3, 3, 0.01], comps=[
         {"type": "MeshRenderer", "mesh": "box", "enabled": False, "materials": [{"color": WHITE}]},
         {"type": "MeshCollider", "enabled": False}])
-    return unit("F3ToolBox", [-3.85, 0, 6.4], FACING_EAST, [
+    return unit("F3ToolBox", [-3.85, 0, 6.7], FACING_EAST, [
         solid("F3LowTableTop", "box", [0, TABLE_TOP - 0.03, 0], [1.4, 0.06, 0.7], WOOD),
     ] + legs + [
         body, lid, open_lid, mallet,

@@ -434,7 +434,7 @@ def bookshelf_corner():
 CBOX_CORNER = FLOOR_PATH + "/CardboardCorner"
 CBOX_ZOOM = CBOX_CORNER + "/CardboardSpot"
 CBOX_CAMERA = CBOX_CORNER + "/CameraCardboard"
-CBOX_AT = [-3.6, 0.0, 11.4]
+CBOX_AT = [-3.6, 0.0, 11.0]
 
 
 def cardboard_corner():
@@ -625,7 +625,7 @@ def hole_cover_corner():
 
 LOCKERS_CORNER = FLOOR_PATH + "/LockersCorner"
 LOCKER_L = LOCKERS_CORNER + "/LockerL"
-LOCKER_ORIGIN = [-3.9, 0.0, 6.4]
+LOCKER_ORIGIN = [-3.9, 0.0, 6.9]
 LOCKERS_ZOOM = LOCKERS_CORNER + "/LockersSpot"
 LOCKERS_CAMERA = LOCKERS_CORNER + "/CameraLockers"
 DOOR_L = LOCKER_L + "/DoorL"
