@@ -20,6 +20,7 @@
 #include "app/frontend/PictureRenderer.h"
 #include "app/frontend/RenderTarget.h"
 #include "app/frontend/Shaders.h"
+#include "app/frontend/StartupTrace.h"
 #include "app/frontend/StaticBatches.h"
 #include "app/frontend/TextLayout.h"
 #include "platform/Camera.h"
@@ -112,6 +113,7 @@ struct Renderer::Impl {
   int draws = 0, culled = 0, rebuilds = 0;
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
+  int framesDrawn = 0;
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -614,6 +616,8 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.matchFixedNodes();
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+  const bool first = r.framesDrawn++ == 0;
+  if (first) startupStep("first draw: 3D views");
 
   // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
   // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
@@ -644,6 +648,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   }
   if (ads) drawAdOverlay(r.flat, *ads, screen, r.language);
   r.flat.flush();
+  if (first) startupStep("first draw: user interface");
 
   r.target.show(r.flat, width, height);
   if (r.debug)
