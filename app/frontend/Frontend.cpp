@@ -124,11 +124,7 @@ class GameWindow {
     if (auto error = renderer_->initialise(desktopGl)) return *error;
     startupStep("renderer");
     if (const char* hidden = environment("FF_HIDE_CANVAS")) renderer_->setHiddenCanvas(hidden);
-    if (auto error = game_->start())
-      return "the title scene cannot be loaded: " + *error +
-             (options.contentDirectory.empty()
-                  ? " (the content folder is looked for in " + ContentFolder::describeSearch() + ")"
-                  : std::string());
+    if (game_->start()) return Game::startFailure(options);
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);
     startupStep("title scene");
