@@ -21,6 +21,7 @@
 #include "app/frontend/PngWriter.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
+#include "app/frontend/StartupLoader.h"
 #include "app/frontend/StartupTrace.h"
 #include "app/game/ContentFolder.h"
 #include "app/game/ScriptRunner.h"
@@ -59,6 +60,9 @@ class GameWindow {
 
   // A message when there is no window, no GL context, or no title scene.
   std::optional<std::string> open(const GameOptions& options, const WindowedRun& run, bool wantVsync) {
+    const std::string content =
+        options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
+    StartupLoader loader(content);
     // The sound device opens on the frame after the first one; effects are made when first played.
     std::unique_ptr<DeferredSoundDevice> sound = openSoundDeviceAfterFirstFrame();
     sound_ = sound.get();
@@ -94,17 +98,11 @@ class GameWindow {
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     startupStep("GL context");
 
-    fonts_ = std::make_unique<Fonts>();
-    if (!fonts_->hasAnyFace()) reportProblem("no font file found; text will not show");
-    startupStep("fonts");
-    pictures_ = std::make_unique<PictureCatalogue>();
-    const std::string content =
-        options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
-    if (auto error = pictures_->loadFile(content + "/pictures.json")) reportProblem(*error);
-    // The user interface's faces, frames and icons (tools/ui/draw.py), where the content folder has them.
-    if (const std::string ui = content + "/ui/pictures.json"; std::filesystem::exists(ui))
-      if (auto error = pictures_->loadFile(ui)) reportProblem(*error);
-    startupStep("picture catalogues");
+    StartupLoader::Loaded loaded = loader.finish();
+    fonts_ = std::move(loaded.fonts);
+    pictures_ = std::move(loaded.pictures);
+    for (const std::string& problem : loaded.problems) reportProblem(problem);
+    startupStep("fonts and pictures (made meanwhile)");
 
     WorldServices services;
     services.audioBackend = std::move(sound);

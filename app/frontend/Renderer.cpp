@@ -114,6 +114,7 @@ struct Renderer::Impl {
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
   int framesDrawn = 0;
+  int frameWidth = 0, frameHeight = 0;  // of what this frame draws into (the target or the window)
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -258,7 +259,7 @@ struct Renderer::Impl {
       if (t->isActiveAndEnabled() && camera->draws(t->gameObject().layer())) viewLabels.push_back(t);
     const Vec2 savedScreen = flat.screen();
     scene(*camera, r, true, viewMeshes, viewLabels);
-    glViewport(0, 0, target.width(), target.height());
+    glViewport(0, 0, frameWidth, frameHeight);
     flat.begin(savedScreen);
   }
 
@@ -601,7 +602,15 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
       for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
     }
-  r.target.bind(targetW, targetH, high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
+  // Until then, quality 1 draws straight into the window: the single-sample target and its copy to the
+  // window would give the same pixels, and software GL clears every buffer it makes.
+  const bool direct = high && !r.drawn3d;
+  r.frameWidth = targetW;
+  r.frameHeight = targetH;
+  if (direct)
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  else
+    r.target.bind(targetW, targetH, high ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
   glViewport(0, 0, targetW, targetH);
@@ -621,7 +630,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
 
   // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
   // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
-  r.target.resolve();
+  if (!direct) r.target.resolve();
   glViewport(0, 0, targetW, targetH);
   r.flat.begin(screen);
   for (const UiItem& item : list.ui) {
@@ -650,7 +659,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.flat.flush();
   if (first) startupStep("first draw: user interface");
 
-  r.target.show(r.flat, width, height);
+  if (!direct) r.target.show(r.flat, width, height);
   if (r.debug)
     std::fprintf(stderr,
                  "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged (merged "
