@@ -63,9 +63,6 @@ class GameWindow {
     const std::string content =
         options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
     StartupLoader loader(content);
-    // The sound device opens on the frame after the first one; effects are made when first played.
-    std::unique_ptr<DeferredSoundDevice> sound = openSoundDeviceAfterFirstFrame();
-    sound_ = sound.get();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no window: ") + SDL_GetError();
@@ -102,6 +99,10 @@ class GameWindow {
     fonts_ = std::move(loaded.fonts);
     pictures_ = std::move(loaded.pictures);
     for (const std::string& problem : loaded.problems) reportProblem(problem);
+    // The sound device opens on the frame after the first one; effects are made when first played.
+    std::unique_ptr<DeferredSoundDevice> sound =
+        openSoundDeviceAfterFirstFrame(std::move(loaded.clipLengths));
+    sound_ = sound.get();
     startupStep("fonts and pictures (made meanwhile)");
 
     WorldServices services;

@@ -114,7 +114,12 @@ struct Renderer::Impl {
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
   int framesDrawn = 0;
-  int frameWidth = 0, frameHeight = 0;  // of what this frame draws into (the target or the window)
+  // A view whose model files were still being read fades in from its background colour once they are
+  // drawn (the title's backdrop on the second frame), rather than appearing at once.
+  static constexpr double kArrivalFade = 0.45;  // seconds of game time
+  bool viewsWaited = false;                     // the first frame left out something still being read
+  double arrivalStart = -1.0;                   // when the frame after that was drawn
+  int frameWidth = 0, frameHeight = 0;          // of what this frame draws into (the target or the window)
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -605,6 +610,14 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   // Until then, quality 1 draws straight into the window: the single-sample target and its copy to the
   // window would give the same pixels, and software GL clears every buffer it makes.
   const bool direct = high && !r.drawn3d;
+  // Only the process's first frame leaves out models still being read (see GpuMeshes).
+  if (r.framesDrawn < 2) {
+    bool waiting = false;
+    for (const CameraPass& pass : r.list.cameras)
+      for (const MeshRenderer* m : pass.meshes) waiting = waiting || r.waiting(*m);
+    if (r.viewsWaited && !waiting) r.arrivalStart = world.time();
+    r.viewsWaited = waiting;
+  }
   r.frameWidth = targetW;
   r.frameHeight = targetH;
   if (direct)
@@ -633,6 +646,16 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   if (!direct) r.target.resolve();
   glViewport(0, 0, targetW, targetH);
   r.flat.begin(screen);
+  if (r.arrivalStart >= 0.0) {
+    const double t = (world.time() - r.arrivalStart) / Impl::kArrivalFade;
+    if (t >= 1.0) {
+      r.arrivalStart = -1.0;
+    } else {
+      const auto veil = static_cast<float>(1.0 - t * t * (3.0 - 2.0 * t));  // eased
+      for (const CameraPass& pass : list.cameras)
+        if (pass.clearsColor) r.flat.fill(pass.pixels, Color(Vec3(pass.camera->background), veil));
+    }
+  }
   for (const UiItem& item : list.ui) {
     Color c = item.color;
     // Unavailable: grey and faded; pressed: darker, as if pushed in.
