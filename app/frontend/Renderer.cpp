@@ -547,15 +547,18 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   r.plain =
       std::getenv("FF_RENDER_PLAIN") != nullptr && std::string_view(std::getenv("FF_RENDER_PLAIN")) == "1";
   r.debug = std::getenv("FF_GL_DEBUG") != nullptr;
-  // The 2D shader shows every frame; the 3D ones are built when a frame first needs them.
+  // The 2D picture shader shows every frame (fills too); the others are built when a frame first needs them.
   if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &r.whiteTexture);
   glBindTexture(GL_TEXTURE_2D, r.whiteTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Sampled as the interface's atlas is (the fills draw with it), so that both share their per-draw code.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   r.flat.create(r.whiteTexture);
   r.meshes.setWhiteTexture(r.whiteTexture);
 

@@ -12,12 +12,13 @@ void startupStep(const char* step) {
     return value != nullptr && value[0] == '1';
   }();
   if (!on) return;
-  timespec wall{}, cpu{};
+  timespec wall{}, cpu{}, thread{};
   clock_gettime(CLOCK_REALTIME, &wall);
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-  std::fprintf(stderr, "start-up step %s: wall %lld.%09ld cpu %lld.%09ld\n", step,
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+  std::fprintf(stderr, "start-up step %s: wall %lld.%09ld cpu %lld.%09ld thread %lld.%09ld\n", step,
                static_cast<long long>(wall.tv_sec), wall.tv_nsec, static_cast<long long>(cpu.tv_sec),
-               cpu.tv_nsec);
+               cpu.tv_nsec, static_cast<long long>(thread.tv_sec), thread.tv_nsec);
 }
 
 }  // namespace ff
