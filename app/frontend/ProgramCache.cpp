@@ -63,6 +63,11 @@ std::string ProgramCache::pathFor(std::string_view vertexSource, std::string_vie
 }
 
 GLuint ProgramCache::load(std::string_view vertexSource, std::string_view fragmentSource) {
+#ifdef __EMSCRIPTEN__
+  (void)vertexSource;
+  (void)fragmentSource;
+  return 0;  // WebGL has no program binaries
+#else
   if (!usable()) return 0;
   std::ifstream in(pathFor(vertexSource, fragmentSource), std::ios::binary);
   if (!in) return 0;
@@ -80,9 +85,15 @@ GLuint ProgramCache::load(std::string_view vertexSource, std::string_view fragme
   while (glGetError() != GL_NO_ERROR) {
   }
   return 0;
+#endif
 }
 
 void ProgramCache::store(GLuint program, std::string_view vertexSource, std::string_view fragmentSource) {
+#ifdef __EMSCRIPTEN__
+  (void)program;
+  (void)vertexSource;
+  (void)fragmentSource;
+#else
   if (program == 0 || !usable()) return;
   GLint length = 0;
   glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
@@ -112,6 +123,7 @@ void ProgramCache::store(GLuint program, std::string_view vertexSource, std::str
   }
   std::filesystem::rename(temporary, path, ec);
   if (ec) std::filesystem::remove(temporary, ec);
+#endif
 }
 
 }  // namespace ff
