@@ -195,7 +195,7 @@ struct Renderer::Impl {
     glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &mvp[0][0]);
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &normal[0][0]);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, node.atlas);
+    meshes.bind(node.atlas);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < node.parts.size(); ++i) {
       const GpuModelPart& part = node.parts[i];
@@ -210,7 +210,7 @@ struct Renderer::Impl {
                   c.a};  // the game's colours are sRGB: to linear, near enough
       }
       glUniform4f(lit.color, c.r, c.g, c.b, c.a);
-      glBindTexture(GL_TEXTURE_2D, part.texture);
+      meshes.bind(part.texture);
       glBindVertexArray(part.vao);
       glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
       ++draws;
@@ -228,9 +228,9 @@ struct Renderer::Impl {
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &identity[0][0]);
     glUniform4f(lit.color, group.color.r, group.color.g, group.color.b, group.color.a);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, group.atlas);
+    meshes.bind(group.atlas);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, group.texture);
+    meshes.bind(group.texture);
     glBindVertexArray(group.vao);
     const auto& ranges = group.ranges;
     for (std::size_t i = 0; i < ranges.size();) {
