@@ -67,13 +67,14 @@ bool GpuMeshes::pending(const std::string& fileName) {
 GLuint GpuMeshes::deferImage(ModelImage& image, bool clamp) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
-  if (deferred_.size() <= texture) deferred_.resize(texture + 1);
   deferred_[texture] = {&image, clamp};
   return texture;
 }
 
-void GpuMeshes::fill(GLuint texture) {
-  Deferred& d = deferred_[texture];
+void GpuMeshes::fill(std::unordered_map<GLuint, Deferred>::iterator deferred) {
+  const GLuint texture = deferred->first;
+  const Deferred d = deferred->second;
+  deferred_.erase(deferred);
   const ModelImage& image = *d.image;
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -86,7 +87,6 @@ void GpuMeshes::fill(GLuint texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   ModelLibrary::release(*d.image);  // on the GPU now: the decoded copy goes
-  d = {};
 }
 
 const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std::string& nodeName) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,8 @@ class GpuMeshes {
   // only when something drawn uses it, so the floors no view has shown take no room on the GPU (on
   // software GL, the process's memory); their decoded pictures are let go once it is filled.
   void bind(GLuint texture) {
-    if (texture < deferred_.size() && deferred_[texture].image) fill(texture);
+    if (!deferred_.empty())
+      if (const auto it = deferred_.find(texture); it != deferred_.end()) fill(it);
     glBindTexture(GL_TEXTURE_2D, texture);
   }
   // The node as drawn, made on first use; null when its file or node is missing (said once).
@@ -88,17 +90,17 @@ class GpuMeshes {
   };
   // A texture name for the picture, filled on its first bind.
   GLuint deferImage(ModelImage& image, bool clamp);
-  void fill(GLuint texture);
   struct Deferred {
     ModelImage* image = nullptr;  // kept by the model library until the texture is filled
     bool clamp = false;           // an atlas: clamped at its edges, not repeated
   };
+  void fill(std::unordered_map<GLuint, Deferred>::iterator deferred);
 
   ModelLibrary models_;
   GLuint white_ = 0;
   int frame_ = 0;
   std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
-  std::vector<Deferred> deferred_;                 // by texture name
+  std::unordered_map<GLuint, Deferred> deferred_;  // by texture name, until filled
   std::map<const Mesh*, GpuMesh> meshes_;
   std::map<std::string, GpuModelFile, std::less<>> files_;
   // By file, then node; nullopt: failed.

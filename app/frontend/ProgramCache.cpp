@@ -49,6 +49,9 @@ bool ProgramCache::usable() {
   if (usable_ < 0) {
     GLint formats = 0;
     if (!folder_.empty()) glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    while (glGetError() != GL_NO_ERROR) {
+      formats = 0;  // a desktop context without program binaries
+    }
     usable_ = formats > 0 ? 1 : 0;
     driver_ = std::string(glText(GL_RENDERER)) + "\n" + glText(GL_VERSION) + "\n";
   }
