@@ -50,11 +50,8 @@ int main(int argc, char** argv) {
 #endif
 
   ff::Game game(options);
-  if (const auto error = game.start()) {
-    std::cerr << "fivefloors: the title scene cannot be loaded: " << *error << "\n";
-    if (options.contentDirectory.empty())
-      std::cerr << "fivefloors: the content folder is looked for in " << ff::ContentFolder::describeSearch()
-                << " (--content names another)\n";
+  if (game.start()) {
+    std::cerr << "fivefloors: " << ff::Game::startFailure(options) << "\n";
     return 1;
   }
   if (line.script) {

@@ -42,7 +42,10 @@ void FlatPainter::begin(Vec2 screen) {
 
 void FlatPainter::flush() {
   if (batch_.empty()) return;
-  const FlatProgram* program = shaders_.flat(mode_);
+  // Fills go through the picture shader with the white picture: software GL then makes one set of
+  // per-draw code for the whole interface, where the colour shader (reading no texture coordinates)
+  // needs a set of its own, made again in every run, which the first frame would wait for.
+  const FlatProgram* program = shaders_.flat(mode_ == kColour ? kPicture : mode_);
   if (program == nullptr) {
     batch_.clear();
     return;

@@ -21,6 +21,8 @@
 #include "app/frontend/PngWriter.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/Renderer.h"
+#include "app/frontend/StartupLoader.h"
+#include "app/frontend/StartupTrace.h"
 #include "app/game/ContentFolder.h"
 #include "app/game/ScriptRunner.h"
 #include "platform/Diagnostics.h"
@@ -58,13 +60,14 @@ class GameWindow {
 
   // A message when there is no window, no GL context, or no title scene.
   std::optional<std::string> open(const GameOptions& options, const WindowedRun& run, bool wantVsync) {
-    // The sound device opens on the frame after the first one; effects are made when first played.
-    std::unique_ptr<DeferredSoundDevice> sound = openSoundDeviceAfterFirstFrame();
-    sound_ = sound.get();
+    const std::string content =
+        options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
+    StartupLoader loader(content);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no window: ") + SDL_GetError();
     sdl_ = true;
+    startupStep("SDL");
     bool desktopGl = false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -75,6 +78,7 @@ class GameWindow {
         SDL_CreateWindow("Five Floors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, run.width, run.height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) return std::string("no window: ") + SDL_GetError();
+    startupStep("window");
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
       // Some desktop drivers offer no ES context: a desktop core context runs the same shaders.
@@ -89,16 +93,17 @@ class GameWindow {
     // themselves.
     vsync_ = wantVsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsync_) SDL_GL_SetSwapInterval(0);
+    startupStep("GL context");
 
-    fonts_ = std::make_unique<Fonts>();
-    if (!fonts_->hasAnyFace()) reportProblem("no font file found; text will not show");
-    pictures_ = std::make_unique<PictureCatalogue>();
-    const std::string content =
-        options.contentDirectory.empty() ? Game::defaultContentDirectory() : options.contentDirectory;
-    if (auto error = pictures_->loadFile(content + "/pictures.json")) reportProblem(*error);
-    // The user interface's faces, frames and icons (tools/ui/draw.py), where the content folder has them.
-    if (const std::string ui = content + "/ui/pictures.json"; std::filesystem::exists(ui))
-      if (auto error = pictures_->loadFile(ui)) reportProblem(*error);
+    StartupLoader::Loaded loaded = loader.finish();
+    fonts_ = std::move(loaded.fonts);
+    pictures_ = std::move(loaded.pictures);
+    for (const std::string& problem : loaded.problems) reportProblem(problem);
+    // The sound device opens on the frame after the first one; effects are made when first played.
+    std::unique_ptr<DeferredSoundDevice> sound =
+        openSoundDeviceAfterFirstFrame(std::move(loaded.clipLengths));
+    sound_ = sound.get();
+    startupStep("fonts and pictures (made meanwhile)");
 
     WorldServices services;
     services.audioBackend = std::move(sound);
@@ -112,17 +117,16 @@ class GameWindow {
     gameOptions.screenWidth = drawW_;
     gameOptions.screenHeight = drawH_;
     game_ = std::make_unique<Game>(gameOptions, std::move(services));
+    startupStep("game");
 
     renderer_ = std::make_unique<Renderer>(*fonts_, *pictures_, content + "/models");
     if (auto error = renderer_->initialise(desktopGl)) return *error;
+    startupStep("renderer");
     if (const char* hidden = environment("FF_HIDE_CANVAS")) renderer_->setHiddenCanvas(hidden);
-    if (auto error = game_->start())
-      return "the title scene cannot be loaded: " + *error +
-             (options.contentDirectory.empty()
-                  ? " (the content folder is looked for in " + ContentFolder::describeSearch() + ")"
-                  : std::string());
+    if (game_->start()) return Game::startFailure(options);
     // After the title woke up and applied the saved quality: FF_QUALITY, when given, wins.
     if (run.quality >= 0) world().device().setQualityLevel(run.quality);
+    startupStep("title scene");
     // A press on the ad card's close button closes the ad early, without its reward.
     pointer_ = std::make_unique<PointerRouter>(
         world().input(), [this] { return adScreen_->fullScreenCard().has_value(); },
@@ -269,8 +273,10 @@ class FrameLoop {
     last_ = frameStart_;
     if (run_.frames > 0) dt = 1.0 / 30.0;  // the deterministic clock of runs that end by themselves
     world.step(std::clamp(dt, 0.0, 0.1));
+    if (frame_ == 1) startupStep("first step");
 
     window_.draw();
+    if (frame_ == 1) startupStep("first draw");
     for (const auto& shot : run_.shots) {
       if (shot.frame == frame_ && !window_.saveScreenshot(shot.file)) {
         std::cerr << "fivefloors: cannot write " << shot.file << "\n";
@@ -278,7 +284,10 @@ class FrameLoop {
       }
     }
     window_.show();
-    if (frame_ == 1) reportFirstFrame();
+    if (frame_ == 1) {
+      startupStep("first frame shown");
+      reportFirstFrame();
+    }
 
     if (world.device().quitRequested()) return false;
     return !(run_.frames > 0 && frame_ >= run_.frames);
@@ -319,6 +328,7 @@ int runWindowed(const GameOptions& options, const WindowedRun& run) {
       0, false);
   return 0;
 #else
+  startupStep("main");
   FrameLoop loop(run);
   if (auto error = loop.open(options)) {
     std::cerr << "fivefloors: " << *error << "\n";

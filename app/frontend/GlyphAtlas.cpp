@@ -9,9 +9,14 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 void GlyphAtlas::create() {
-  glGenTextures(1, &texture_);
+  size_ = kFirstSize;
+  makeTexture();
+}
+
+void GlyphAtlas::makeTexture() {
+  if (texture_ == 0) glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -25,24 +30,29 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace face, char32_t c, int pixels) {
   AtlasGlyph g;
   g.metrics = {bitmap.advance, bitmap.left, bitmap.top, bitmap.width, bitmap.height};
   if (bitmap.width > 0 && bitmap.height > 0) {
-    if (shelfX_ + bitmap.width + 1 > kSize) {
+    if (shelfX_ + bitmap.width + 1 > size_) {
       shelfX_ = 0;
       shelfY_ += shelfHeight_ + 1;
       shelfHeight_ = 0;
     }
-    if (shelfY_ + bitmap.height + 1 > kSize) {
+    if (shelfY_ + bitmap.height + 1 > size_) {
       if (beforeReset) beforeReset();
       glyphs_.clear();
       shelfX_ = shelfY_ = shelfHeight_ = 0;
+      if (size_ < kMaxSize) {
+        size_ *= 2;
+        makeTexture();
+      }
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    g.u0 = static_cast<float>(shelfX_) / kSize;
-    g.v0 = static_cast<float>(shelfY_) / kSize;
-    g.u1 = static_cast<float>(shelfX_ + bitmap.width) / kSize;
-    g.v1 = static_cast<float>(shelfY_ + bitmap.height) / kSize;
+    const auto size = static_cast<float>(size_);
+    g.u0 = static_cast<float>(shelfX_) / size;
+    g.v0 = static_cast<float>(shelfY_) / size;
+    g.u1 = static_cast<float>(shelfX_ + bitmap.width) / size;
+    g.v1 = static_cast<float>(shelfY_ + bitmap.height) / size;
     shelfX_ += bitmap.width + 1;
     shelfHeight_ = std::max(shelfHeight_, bitmap.height);
   }

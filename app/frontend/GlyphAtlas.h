@@ -18,11 +18,13 @@ struct AtlasGlyph {
 };
 
 // One texture of glyph coverage for all the text of the game, filled shelf by shelf as characters are
-// first drawn. When it is full it starts again: `beforeReset` is called first, so that whatever was
-// queued with the old glyphs is drawn while they still stand.
+// first drawn. It starts small (the title's text fits, and software GL clears every texture it makes,
+// which the first frame would wait for) and when full starts again at twice the size, up to kMaxSize,
+// then again at that size: `beforeReset` is called first, so that whatever was queued with the old
+// glyphs is drawn while they still stand.
 class GlyphAtlas {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kFirstSize = 512, kMaxSize = 2048;
 
   explicit GlyphAtlas(Fonts& fonts) : fonts_(fonts) {}
   ~GlyphAtlas();
@@ -31,6 +33,7 @@ class GlyphAtlas {
 
   void create();  // needs a current GL context
   GLuint texture() const { return texture_; }
+  int size() const { return size_; }
   const AtlasGlyph& glyph(FontFace face, char32_t character, int pixels);
   std::function<void()> beforeReset;
 
@@ -56,7 +59,9 @@ class GlyphAtlas {
     }
   };
   Fonts& fonts_;
+  void makeTexture();
   GLuint texture_ = 0;
+  int size_ = kFirstSize;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::map<Key, AtlasGlyph> glyphs_;
 };

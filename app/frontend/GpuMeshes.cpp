@@ -64,9 +64,18 @@ bool GpuMeshes::pending(const std::string& fileName) {
   return it->second == frame_ && frame_ == 1;
 }
 
-GLuint GpuMeshes::uploadImage(const ModelImage& image) {
+GLuint GpuMeshes::deferImage(ModelImage& image, bool clamp) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
+  deferred_[texture] = {&image, clamp};
+  return texture;
+}
+
+void GpuMeshes::fill(std::unordered_map<GLuint, Deferred>::iterator deferred) {
+  const GLuint texture = deferred->first;
+  const Deferred d = deferred->second;
+  deferred_.erase(deferred);
+  const ModelImage& image = *d.image;
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -74,9 +83,10 @@ GLuint GpuMeshes::uploadImage(const ModelImage& image) {
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  return texture;
+  const GLint wrap = d.clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  ModelLibrary::release(*d.image);  // on the GPU now: the decoded copy goes
 }
 
 const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std::string& nodeName) {
@@ -99,16 +109,8 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     gpuFile.images.assign(file->images.size(), 0);
     // The atlases hold light, not colour, stored gamma-encoded (decoded in the shader) so that the dark
     // end keeps its steps.
-    gpuFile.lightmap = file->lightmap ? uploadImage(*file->lightmap) : white_;
-    gpuFile.occlusion = file->occlusion ? uploadImage(*file->occlusion) : white_;
-    // On the GPU now: the decoded copies go.
-    if (file->lightmap) ModelLibrary::release(*file->lightmap);
-    if (file->occlusion) ModelLibrary::release(*file->occlusion);
-    for (GLuint t : {gpuFile.lightmap, gpuFile.occlusion}) {
-      glBindTexture(GL_TEXTURE_2D, t);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    gpuFile.lightmap = file->lightmap ? deferImage(*file->lightmap, true) : white_;
+    gpuFile.occlusion = file->occlusion ? deferImage(*file->occlusion, true) : white_;
   }
   GpuModelNode g;
   g.lighting = node->lighting == BakedLighting::Glow                                     ? 2
@@ -133,11 +135,7 @@ const GpuModelNode* GpuMeshes::modelNode(const std::string& fileName, const std:
     p.count = static_cast<GLsizei>(part.indices.size());
     if (part.texture >= 0) {
       GLuint& t = gpuFile.images[static_cast<std::size_t>(part.texture)];
-      if (t == 0) {
-        ModelImage& image = file->images[static_cast<std::size_t>(part.texture)];
-        t = uploadImage(image);
-        ModelLibrary::release(image);
-      }
+      if (t == 0) t = deferImage(file->images[static_cast<std::size_t>(part.texture)], false);
       p.texture = t;
     } else {
       p.texture = white_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,15 @@ class GpuMeshes {
     models_.startReading();
   }
   bool pending(const std::string& fileName);
+  // Binds a baked model's texture to the active unit for drawing. Its pixels go to the GPU the first
+  // time: a texture is named when its node is first met (the rooms are merged at once), but filled
+  // only when something drawn uses it, so the floors no view has shown take no room on the GPU (on
+  // software GL, the process's memory); their decoded pictures are let go once it is filled.
+  void bind(GLuint texture) {
+    if (!deferred_.empty())
+      if (const auto it = deferred_.find(texture); it != deferred_.end()) fill(it);
+    glBindTexture(GL_TEXTURE_2D, texture);
+  }
   // The node as drawn, made on first use; null when its file or node is missing (said once).
   const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName);
 
@@ -78,12 +88,19 @@ class GpuMeshes {
     std::vector<GLuint> images;  // by image index, uploaded on first use (0: not yet)
     GLuint lightmap = 0, occlusion = 0;
   };
-  static GLuint uploadImage(const ModelImage& image);
+  // A texture name for the picture, filled on its first bind.
+  GLuint deferImage(ModelImage& image, bool clamp);
+  struct Deferred {
+    ModelImage* image = nullptr;  // kept by the model library until the texture is filled
+    bool clamp = false;           // an atlas: clamped at its edges, not repeated
+  };
+  void fill(std::unordered_map<GLuint, Deferred>::iterator deferred);
 
   ModelLibrary models_;
   GLuint white_ = 0;
   int frame_ = 0;
   std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
+  std::unordered_map<GLuint, Deferred> deferred_;  // by texture name, until filled
   std::map<const Mesh*, GpuMesh> meshes_;
   std::map<std::string, GpuModelFile, std::less<>> files_;
   // By file, then node; nullopt: failed.

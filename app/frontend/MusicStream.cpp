@@ -11,9 +11,14 @@
 namespace ff {
 
 std::optional<std::string> loadMusicFile(const std::string& path, MusicFile& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return "no music file " + path;
-  out.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the file's size: the game learns the music's length before its first frame.
+  const std::streamoff size = in.tellg();
+  in.seekg(0);
+  out.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (!in.read(reinterpret_cast<char*>(out.bytes.data()), static_cast<std::streamsize>(out.bytes.size())))
+    return "the music file " + path + " cannot be read";
   int error = 0;
   stb_vorbis* decoder =
       stb_vorbis_open_memory(out.bytes.data(), static_cast<int>(out.bytes.size()), &error, nullptr);

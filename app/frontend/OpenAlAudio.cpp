@@ -322,7 +322,11 @@ std::unique_ptr<AudioBackend> openSoundDevice() {
   return silentDevice();
 }
 
-DeferredSoundDevice::DeferredSoundDevice(Opener open) : open_(std::move(open)), lengths_(silentDevice()) {}
+DeferredSoundDevice::DeferredSoundDevice(Opener open)
+    : DeferredSoundDevice(silentDevice(), std::move(open)) {}
+
+DeferredSoundDevice::DeferredSoundDevice(std::unique_ptr<SilentAudioBackend> lengths, Opener open)
+    : open_(std::move(open)), lengths_(std::move(lengths)) {}
 
 DeferredSoundDevice::~DeferredSoundDevice() {
   voices_.clear();
@@ -382,8 +386,9 @@ double DeferredSoundDevice::clipLength(std::string_view key) const {
   return device_ ? device_->clipLength(key) : lengths_->clipLength(key);
 }
 
-std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame() {
-  return std::make_unique<DeferredSoundDevice>();
+std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame(
+    std::unique_ptr<SilentAudioBackend> lengths) {
+  return std::make_unique<DeferredSoundDevice>(std::move(lengths));
 }
 
 }  // namespace ff

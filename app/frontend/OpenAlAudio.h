@@ -108,6 +108,8 @@ class DeferredSoundDevice final : public AudioBackend {
  public:
   using Opener = std::function<std::unique_ptr<AudioBackend>()>;
   explicit DeferredSoundDevice(Opener open = openSoundDevice);
+  // With the clip lengths learnt already (silentDevice, made on the start-up thread).
+  DeferredSoundDevice(std::unique_ptr<SilentAudioBackend> lengths, Opener open = openSoundDevice);
   ~DeferredSoundDevice() override;
   DeferredSoundDevice(const DeferredSoundDevice&) = delete;
   DeferredSoundDevice& operator=(const DeferredSoundDevice&) = delete;
@@ -149,6 +151,7 @@ class DeferredSoundDevice final : public AudioBackend {
   std::map<VoiceId, Voice> voices_;
   VoiceId lastVoice_ = kNoVoice;
 };
-std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame();
+std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame(
+    std::unique_ptr<SilentAudioBackend> lengths);
 
 }  // namespace ff

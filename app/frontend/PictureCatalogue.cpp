@@ -1,5 +1,6 @@
 #include "app/frontend/PictureCatalogue.h"
 
+#include <stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/FileSystem.h"
@@ -123,6 +124,29 @@ std::optional<std::string> PictureCatalogue::loadFile(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return load(file.text, path,
               slash == std::string::npos ? std::string_view(".") : std::string_view(path).substr(0, slash));
+}
+
+void PictureCatalogue::decodeAtlases() {
+  for (const auto& [name, entry] : entries_) {
+    if (entry.file.empty() || entry.rect[2] <= 0 || decoded_.contains(entry.file)) continue;
+    DecodedImage image;
+    int channels = 0;
+    if (stbi_uc* data = stbi_load(entry.file.c_str(), &image.width, &image.height, &channels, 4)) {
+      image.rgba.assign(
+          data, data + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+      stbi_image_free(data);
+      decoded_.emplace(entry.file, std::move(image));
+    }
+    // A file that does not decode is left to the renderer, which says so when it first draws it.
+  }
+}
+
+std::optional<DecodedImage> PictureCatalogue::takeDecoded(std::string_view path) const {
+  const auto it = decoded_.find(path);
+  if (it == decoded_.end()) return std::nullopt;
+  DecodedImage image = std::move(it->second);
+  decoded_.erase(it);
+  return image;
 }
 
 const PictureEntry* PictureCatalogue::find(std::string_view name) const {

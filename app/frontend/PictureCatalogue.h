@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Device.h"
 #include "platform/Math.h"
@@ -37,6 +39,12 @@ struct PictureEntry {
   }
 };
 
+// An image file's pixels, RGBA rows top first.
+struct DecodedImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
 class PictureCatalogue {
  public:
   // Reads a catalogue's JSON text and adds its entries to those already read (the game reads more than
@@ -48,12 +56,21 @@ class PictureCatalogue {
   // Reads a file from disk the same way.
   std::optional<std::string> loadFile(const std::string& path);
 
+  // Decodes the image files of the interface's atlases (files whose parts are pictures: the buttons'
+  // faces and frames, drawn from the first frame on), so that the first frame need not. Safe to run on
+  // a thread of its own while nothing else touches the catalogue.
+  void decodeAtlases();
+  // Hands over an image file decoded ahead, once; empty when it was not (or was taken already).
+  std::optional<DecodedImage> takeDecoded(std::string_view path) const;
+
   const PictureEntry* find(std::string_view name) const;
   std::size_t size() const { return entries_.size(); }
   const std::map<std::string, PictureEntry, std::less<>>& entries() const { return entries_; }
 
  private:
   std::map<std::string, PictureEntry, std::less<>> entries_;
+  // Handed over to the renderer, which lets the pixels go once they are on the GPU.
+  mutable std::map<std::string, DecodedImage, std::less<>> decoded_;
 };
 
 }  // namespace ff

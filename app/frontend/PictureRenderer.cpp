@@ -117,18 +117,21 @@ const PictureRenderer::ImageTexture& PictureRenderer::imageTexture(const std::st
   if (const auto it = imageTextures_.find(path); it != imageTextures_.end()) return it->second;
   ImageTexture image;
   GLuint& texture = image.id;
-  int w = 0, h = 0, channels = 0;
-  if (stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4)) {
+  // The interface's atlas was decoded ahead, while the window was being made.
+  const std::optional<DecodedImage> decoded = catalogue_.takeDecoded(path);
+  int w = decoded ? decoded->width : 0, h = decoded ? decoded->height : 0, channels = 0;
+  stbi_uc* read = decoded ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (const std::uint8_t* pixels = decoded ? decoded->rgba.data() : read) {
     image.width = static_cast<float>(w);
     image.height = static_cast<float>(h);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    stbi_image_free(data);
+    if (read) stbi_image_free(read);
   } else {
     std::cerr << "fivefloors: picture file " << path << " cannot be read; its card is shown instead\n";
   }

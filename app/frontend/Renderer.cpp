@@ -20,6 +20,7 @@
 #include "app/frontend/PictureRenderer.h"
 #include "app/frontend/RenderTarget.h"
 #include "app/frontend/Shaders.h"
+#include "app/frontend/StartupTrace.h"
 #include "app/frontend/StaticBatches.h"
 #include "app/frontend/TextLayout.h"
 #include "platform/Camera.h"
@@ -112,6 +113,13 @@ struct Renderer::Impl {
   int draws = 0, culled = 0, rebuilds = 0;
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
+  int framesDrawn = 0;
+  // A view whose model files were still being read fades in from its background colour once they are
+  // drawn (the title's backdrop on the second frame), rather than appearing at once.
+  static constexpr double kArrivalFade = 0.45;  // seconds of game time
+  bool viewsWaited = false;                     // the first frame left out something still being read
+  double arrivalStart = -1.0;                   // when the frame after that was drawn
+  int frameWidth = 0, frameHeight = 0;          // of what this frame draws into (the target or the window)
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -187,7 +195,7 @@ struct Renderer::Impl {
     glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &mvp[0][0]);
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &normal[0][0]);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, node.atlas);
+    meshes.bind(node.atlas);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < node.parts.size(); ++i) {
       const GpuModelPart& part = node.parts[i];
@@ -202,7 +210,7 @@ struct Renderer::Impl {
                   c.a};  // the game's colours are sRGB: to linear, near enough
       }
       glUniform4f(lit.color, c.r, c.g, c.b, c.a);
-      glBindTexture(GL_TEXTURE_2D, part.texture);
+      meshes.bind(part.texture);
       glBindVertexArray(part.vao);
       glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
       ++draws;
@@ -220,9 +228,9 @@ struct Renderer::Impl {
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &identity[0][0]);
     glUniform4f(lit.color, group.color.r, group.color.g, group.color.b, group.color.a);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, group.atlas);
+    meshes.bind(group.atlas);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, group.texture);
+    meshes.bind(group.texture);
     glBindVertexArray(group.vao);
     const auto& ranges = group.ranges;
     for (std::size_t i = 0; i < ranges.size();) {
@@ -256,7 +264,7 @@ struct Renderer::Impl {
       if (t->isActiveAndEnabled() && camera->draws(t->gameObject().layer())) viewLabels.push_back(t);
     const Vec2 savedScreen = flat.screen();
     scene(*camera, r, true, viewMeshes, viewLabels);
-    glViewport(0, 0, target.width(), target.height());
+    glViewport(0, 0, frameWidth, frameHeight);
     flat.begin(savedScreen);
   }
 
@@ -539,15 +547,18 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   r.plain =
       std::getenv("FF_RENDER_PLAIN") != nullptr && std::string_view(std::getenv("FF_RENDER_PLAIN")) == "1";
   r.debug = std::getenv("FF_GL_DEBUG") != nullptr;
-  // The 2D shader shows every frame; the 3D ones are built when a frame first needs them.
+  // The 2D picture shader shows every frame (fills too); the others are built when a frame first needs them.
   if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &r.whiteTexture);
   glBindTexture(GL_TEXTURE_2D, r.whiteTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Sampled as the interface's atlas is (the fills draw with it), so that both share their per-draw code.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   r.flat.create(r.whiteTexture);
   r.meshes.setWhiteTexture(r.whiteTexture);
 
@@ -599,7 +610,23 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
       for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
     }
-  r.target.bind(targetW, targetH, high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
+  // Until then, quality 1 draws straight into the window: the single-sample target and its copy to the
+  // window would give the same pixels, and software GL clears every buffer it makes.
+  const bool direct = high && !r.drawn3d;
+  // Only the process's first frame leaves out models still being read (see GpuMeshes).
+  if (r.framesDrawn < 2) {
+    bool waiting = false;
+    for (const CameraPass& pass : r.list.cameras)
+      for (const MeshRenderer* m : pass.meshes) waiting = waiting || r.waiting(*m);
+    if (r.viewsWaited && !waiting) r.arrivalStart = world.time();
+    r.viewsWaited = waiting;
+  }
+  r.frameWidth = targetW;
+  r.frameHeight = targetH;
+  if (direct)
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  else
+    r.target.bind(targetW, targetH, high ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
   glViewport(0, 0, targetW, targetH);
@@ -614,12 +641,24 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.matchFixedNodes();
   for (const CameraPass& pass : list.cameras)
     r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+  const bool first = r.framesDrawn++ == 0;
+  if (first) startupStep("first draw: 3D views");
 
   // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
   // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
-  r.target.resolve();
+  if (!direct) r.target.resolve();
   glViewport(0, 0, targetW, targetH);
   r.flat.begin(screen);
+  if (r.arrivalStart >= 0.0) {
+    const double t = (world.time() - r.arrivalStart) / Impl::kArrivalFade;
+    if (t >= 1.0) {
+      r.arrivalStart = -1.0;
+    } else {
+      const auto veil = static_cast<float>(1.0 - t * t * (3.0 - 2.0 * t));  // eased
+      for (const CameraPass& pass : list.cameras)
+        if (pass.clearsColor) r.flat.fill(pass.pixels, Color(Vec3(pass.camera->background), veil));
+    }
+  }
   for (const UiItem& item : list.ui) {
     Color c = item.color;
     // Unavailable: grey and faded; pressed: darker, as if pushed in.
@@ -644,8 +683,9 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   }
   if (ads) drawAdOverlay(r.flat, *ads, screen, r.language);
   r.flat.flush();
+  if (first) startupStep("first draw: user interface");
 
-  r.target.show(r.flat, width, height);
+  if (!direct) r.target.show(r.flat, width, height);
   if (r.debug)
     std::fprintf(stderr,
                  "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged (merged "

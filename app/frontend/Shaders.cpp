@@ -221,11 +221,20 @@ GLuint build(bool desktop, GLuint vs, std::string_view fragment, const char* wha
 }
 }  // namespace
 
+GLuint Shaders::cachedBuild(bool threeD, const std::string& fragment, const char* what) {
+  const std::string_view vertexSource = threeD ? kVertex3d : kFlatVertex;
+  const std::string versioned = (desktop_ ? "#version 330 core\n" : "#version 300 es\n") + fragment;
+  if (const GLuint program = cache_.load(vertexSource, versioned)) return program;
+  const GLuint program = build(desktop_, threeD ? vertex3d() : flatVertex(), fragment, what, error_);
+  cache_.store(program, vertexSource, versioned);
+  return program;
+}
+
 const MeshProgram* Shaders::mesh(int mode) {
   std::optional<MeshProgram>& slot = mesh_[static_cast<std::size_t>(std::clamp(mode, 0, 2))];
   if (!slot) {
     MeshProgram p;
-    p.id = build(desktop_, vertex3d(), withMode("MODE", mode, kMeshFragment), "3D", error_);
+    p.id = cachedBuild(true, withMode("MODE", mode, kMeshFragment), "3D");
     if (p.id) {
       p.mvp = glGetUniformLocation(p.id, "uMvp");
       p.normal = glGetUniformLocation(p.id, "uNormal");
@@ -248,7 +257,7 @@ const LitProgram* Shaders::lit(int lighting) {
     LitProgram p;
     const std::string source =
         "#define LIGHTING " + std::to_string(lighting) + "\n" + std::string(kLitFragment);
-    p.id = build(desktop_, vertex3d(), source, "baked-model", error_);
+    p.id = cachedBuild(true, source, "baked-model");
     if (p.id) {
       p.mvp = glGetUniformLocation(p.id, "uMvp");
       p.normal = glGetUniformLocation(p.id, "uNormal");
@@ -285,7 +294,7 @@ const FlatProgram* Shaders::flat(int mode) {
       flat_[static_cast<std::size_t>(std::clamp(mode, 0, static_cast<int>(flat_.size()) - 1))];
   if (!slot) {
     FlatProgram p;
-    p.id = build(desktop_, flatVertex(), withMode("MODE", mode, kFlatFragment), "2D", error_);
+    p.id = cachedBuild(false, withMode("MODE", mode, kFlatFragment), "2D");
     if (p.id) {
       p.screen = glGetUniformLocation(p.id, "uScreen");
       p.texture = glGetUniformLocation(p.id, "uTex");

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/frontend/ProgramCache.h"
+
 namespace ff {
 
 // The plain 3D shader (shapes in their material colours and pictures, and the 3D labels' glyphs).
@@ -25,8 +27,8 @@ struct FlatProgram {
 };
 
 // The game's shaders, each built the first time a frame needs it (on software GL every build costs the
-// start-up), one build for each thing it draws. The plain and baked-light 3D shaders share one vertex
-// stage, compiled once; so do the builds of the 2D shader.
+// start-up) or taken from the program cache of earlier runs, one build for each thing it draws. The plain and
+// baked-light 3D shaders share one vertex stage, compiled once; so do the builds of the 2D shader.
 class Shaders {
  public:
   Shaders() = default;
@@ -49,7 +51,10 @@ class Shaders {
  private:
   GLuint vertex3d();
   GLuint flatVertex();
+  // A program from the cache of earlier runs, else built (and its vertex stage with it) and kept there.
+  GLuint cachedBuild(bool threeD, const std::string& fragment, const char* what);
   bool desktop_ = false;
+  ProgramCache cache_;
   GLuint vertex3d_ = 0, flatVertex_ = 0;
   std::array<std::optional<MeshProgram>, 3> mesh_;
   std::array<std::optional<LitProgram>, 3> lit_;

@@ -12,6 +12,14 @@ std::string Game::defaultContentDirectory() {
   return ContentFolder::game();
 }
 
+std::string Game::startFailure(const GameOptions& options) {
+  std::string line = "the title scene cannot be loaded, so the game cannot start";
+  if (options.contentDirectory.empty())
+    line += "; the content folder is looked for in " + ContentFolder::describeSearch() +
+            " (--content names another)";
+  return line;
+}
+
 Game::Game(const GameOptions& options, WorldServices services) {
   const std::string content =
       options.contentDirectory.empty() ? defaultContentDirectory() : options.contentDirectory;

@@ -27,11 +27,15 @@ class Game {
   explicit Game(const GameOptions& options, WorldServices services = {});
   ~Game();
 
-  // Loads the first scene; returns the loader's message when it is refused.
+  // Loads the first scene; returns the loader's message when it is refused (the loader has already
+  // reported it: see startFailure).
   std::optional<std::string> start();
   World& world() { return *world_; }
 
   static std::string defaultContentDirectory();
+  // The line a front end adds when start() is refused: the loader's own line has said what and where,
+  // so this one says only what it means and where the content folder was looked for.
+  static std::string startFailure(const GameOptions& options);
 
  private:
   std::unique_ptr<World> world_;

@@ -27,9 +27,9 @@ struct GameRun {
   std::string output;
 };
 
-GameRun runGame(const std::string& arguments, const fs::path& home) {
-  const std::string command =
-      "env XDG_DATA_HOME='" + home.string() + "' '" FF_GAME_BINARY "' " + arguments + " 2>&1";
+GameRun runGame(const std::string& arguments, const fs::path& home, const std::string& environment = {}) {
+  const std::string command = "env XDG_DATA_HOME='" + home.string() + "' " + environment +
+                              " '" FF_GAME_BINARY "' " + arguments + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   GameRun run{-1, {}};
   if (pipe == nullptr) return run;
@@ -64,6 +64,27 @@ TEST(HostileOptionsTest, OptionsThatWouldRunForEverOrTouchThePlayersProgressAreR
   EXPECT_FALSE(fs::exists(home / "fivefloors")) << "nothing reached the player's real data folder";
   // The same options with sound values still run.
   EXPECT_EQ(runGame("--headless --seconds 0.5 " + data, home).status, 0);
+  fs::remove_all(home);
+}
+
+// A content folder without the title scene: the loader's line names the file, once, and the game ends
+// with one more line saying what that means, headless and in the window alike.
+TEST(HostileOptionsTest, AMissingTitleSceneIsReportedOnce) {
+  const fs::path home = fs::temp_directory_path() / ("ff-notitle-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  fs::create_directories(home / "content");
+  const std::string options =
+      "--content '" + (home / "content").string() + "' --data-dir '" + (home / "play").string() + "'";
+  for (const std::string& arguments : {"--headless " + options, "--frames 1 " + options}) {
+    const GameRun run = runGame(arguments, home, "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null");
+    EXPECT_NE(run.status, 0) << arguments << "\n" << run.output;
+    const std::string file = (home / "content" / "scenes" / "TitleScene.json").string();
+    std::size_t mentions = 0;
+    for (std::size_t at = run.output.find(file); at != std::string::npos; at = run.output.find(file, at + 1))
+      ++mentions;
+    EXPECT_EQ(mentions, 1u) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("the title scene cannot be loaded"), std::string::npos) << run.output;
+  }
   fs::remove_all(home);
 }
 #endif

@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/frontend/StartupTrace.h"
+
 int main(int, char**) {
+  ff::startupStep("main");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "no window: %s\n", SDL_GetError());
     return 1;
   }
+  ff::startupStep("SDL");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -21,12 +25,14 @@ int main(int, char**) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) ff::startupStep("window");
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (context == nullptr) {
     std::fprintf(stderr, "no OpenGL ES 3.0 context: %s\n", SDL_GetError());
     return 1;
   }
   SDL_GL_SetSwapInterval(0);
+  ff::startupStep("GL context");
   const char* framesText = std::getenv("FF_FRAMES");
   const int frames = framesText ? std::max(1, std::atoi(framesText)) : 1;
   for (int frame = 1; frame <= frames; ++frame) {
@@ -35,7 +41,9 @@ int main(int, char**) {
     }
     glClearColor(0.1f, 0.1f, 0.15f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (frame == 1) ff::startupStep("first draw");
     SDL_GL_SwapWindow(window);
+    if (frame == 1) ff::startupStep("first frame shown");
     if (frame == 1 && std::getenv("FF_FIRST_FRAME_CLOCK")) {
       timespec now{};
       clock_gettime(CLOCK_REALTIME, &now);
