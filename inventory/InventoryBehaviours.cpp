@@ -1,6 +1,7 @@
 #include "inventory/InventoryBehaviours.h"
 #include "inventory/ItemListCameraController.h"
 #include "inventory/ItemZoomCamera.h"
+#include "inventory/LooseItem.h"
 #include "platform/Collider.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
@@ -137,6 +138,13 @@ void table(Registry& registry) {
       .field("leftButton", &ItemZoomCamera::leftButton)
       .field("rightButton", &ItemZoomCamera::rightButton)
       .op("Back2", &ItemZoomCamera::Back2);
+
+  registry.add<LooseItem>("LooseItem")
+      .field("subcamera", &LooseItem::subcamera)
+      .field("item", &LooseItem::item)
+      .field("after", &LooseItem::after)
+      .field("goneWhen", &LooseItem::goneWhen)
+      .op("Take", &LooseItem::Take);
 }
 
 }  // namespace

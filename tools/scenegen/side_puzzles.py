@@ -244,6 +244,233 @@ def builder_corner():
     ])
 
 
+# ---- floor 3: the staff bell panel on the south wall ----------------------------------------------------
+
+F3 = 3
+F3_PATH = "Building/Floor3"
+BELL_CORNER = F3_PATH + "/BellCorner"
+BELL_PANEL = BELL_CORNER + "/BellPanel"
+BELL_CAMERA = BELL_CORNER + "/CameraBellPanel"
+BELL_ZOOM = BELL_CORNER + "/BellCornerSpot"
+BELL_AT = [-3.1, 1.45, 3.66]  # the panel's back against the south wall, right of the doorway
+BELL_NAMES = [("ANN", "アン"), ("BEA", "ビー"), ("CY", "サイ")]  # the pushes from the viewer's left to right
+BELL_ROTA = "ANN  BEA  CY  ANN  BEA"  # left, centre, right, left, centre
+BELL_ROTA_JA = "アン ビー サイ アン ビー"
+CREAM = color(0.92, 0.88, 0.78)
+STEEL = color(0.62, 0.64, 0.66)
+STAFF_NOTE = [("The tea round opened", "お茶の順番で"), ("the lift's top floor.", "最上階が開いた。"),
+              ("Floor 5 key in the tin", "5階の缶に"), ("takes this coin. - Cy", "このコインを。 サイ")]
+
+
+def bell_x(i):
+    return 0.22 - 0.22 * i  # left (+x, the viewer faces south) to right
+
+
+def bell_panel():
+    pushes = []
+    ops = ["LeftButton", "CenterButton", "RightButton"]
+    for i, (name, ja) in enumerate(BELL_NAMES):
+        pushes.append(obj("BellPush" + "LCR"[i], pos=[bell_x(i), 0.0, 0.06], rot=[90, 0, 0], scale=[0.13, 0.03, 0.13], comps=[
+            mesh("cylinder", RED), {"type": "CapsuleCollider", "radius": 0.5, "height": 1.0, "direction": 1},
+            tap(call(BELL_PANEL, "OrderPanel." + ops[i]))]))
+        pushes.append(obj("BellName%d" % (i + 1), pos=[bell_x(i), -0.13, 0.045], rot=FACING_SOUTH_VIEWER,
+                          comps=[label3d(name, 0.05, INK, ja=ja)]))
+    return obj("BellPanel", pos=BELL_AT, comps=[
+        behaviour("OrderPanel", subCamera=BELL_CAMERA, L=BELL_PANEL + "/BellPushL", C=BELL_PANEL + "/BellPushC",
+                  R=BELL_PANEL + "/BellPushR"),
+    ], children=[prop("BellPanelPlate", [0, 0, 0.02], [0.7, 0.4, 0.04], BRASS, collider=False)] + pushes)
+
+
+def bell_recess():
+    """Behind the panel: the card of the picture's corners (the one the marimba also gives), the staff's
+    note and a coin for the tin on floor 5. All there once the floor-5 button is lit, whoever lit it."""
+    import rows22
+    card = rows22.order_card()
+
+    def own(o):
+        o["name"] = "Bell" + o["name"]
+        o.pop("layer", None)
+        for c in o.get("children", []):
+            own(c)
+        return o
+    card = own(card)
+    card["position"] = [0, 0.02, 0.0]
+    card["scale"] = [0.45, 0.45, 0.45]
+    card["rotation"] = FACING_SOUTH_VIEWER
+    coin = obj("BellCoin", pos=[0.26, -0.11, 0.03], rot=[90, 0, 0], scale=[0.08, 0.008, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
+        behaviour("LooseItem", subcamera=BELL_CAMERA, item="item_Coin2", after="C_Order", goneWhen=["C_CoinBox2"]),
+        tap(call(None, "LooseItem.Take"))])
+    x, y, z = BELL_AT
+    return obj("BellRecess", pos=[x, y, z - 0.03], active=False, children=[
+        prop("BellRecessBack", [0, 0, 0], [0.72, 0.42, 0.01], CREAM, collider=False), card, coin,
+    ] + note_lines("BellNoteLine", STAFF_NOTE, -0.1, 0.022, FACING_SOUTH_VIEWER, x=-0.12, z=0.01))
+
+
+def bell_corner():
+    x, y, z = BELL_AT
+    # Two covers: the rota board's flap is screwed shut until the mallet is found, the panel's shutter
+    # until the letter lock is open; so the tune's turn is the only turn this panel can take, and it
+    # stands in for the marimba then (the two share their progress flag).
+    flap = obj("BellFlap", pos=[x, y + 0.4, z + 0.05], scale=[0.74, 0.16, 0.02], comps=[
+        mesh("box", OAK), box_collider(),
+        behaviour("ButtonDown", button=BELL_CORNER + "/BellFlap", x=x, y=y + 0.42, z=z + 0.05),
+        tap(call(None, "ButtonDown.Shake"))])
+    rota = obj("BellRota", pos=[x, y + 0.4, z + 0.02], children=[
+        prop("BellRotaCard", [0, 0, 0], [0.72, 0.14, 0.01], PAPER, collider=False),
+        obj("BellRotaTitle", pos=[0, 0.03, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
+        obj("BellRotaText", pos=[0, -0.035, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d(BELL_ROTA, 0.045, RED, ja=BELL_ROTA_JA)]),
+    ])
+    shutter = obj("BellShutter", pos=[x, y, z + 0.1], scale=[0.74, 0.44, 0.02], comps=[
+        mesh("box", STEEL), box_collider(),
+        behaviour("ButtonDown", button=BELL_CORNER + "/BellShutter", x=x, y=y + 0.02, z=z + 0.1),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("BellShutterText", pos=[0, 0, 0.6], scale=[1 / 0.74, 1 / 0.44, 1 / 0.02], rot=FACING_SOUTH_VIEWER,
+            comps=[label3d("STAFF", 0.08, INK, ja="職員")]),
+    ])
+    return group("BellCorner", [
+        zoom_target("BellCornerSpot", BELL_CAMERA, center=[x, y + 0.2, z + 0.15], size=[1.3, 1.35, 0.3]),
+        bell_recess(), bell_panel(), shutter, rota, flap,
+        obj("BellFlapGate", comps=[behaviour("SolvedLamp", flag="C_Mallet", unlit=BELL_CORNER + "/BellFlap")]),
+        obj("BellShutterGate", comps=[behaviour("SolvedLamp", flag="C_CI", unlit=BELL_CORNER + "/BellShutter")]),
+        # Rung, the panel is gone into the wall and its recess shows (after a restart too, and when the
+        # marimba rang first); the car's floor-5 button lights at once either way.
+        obj("BellPanelGate", comps=[behaviour("SolvedLamp", flag="C_Order", unlit=BELL_PANEL,
+                                               lit=BELL_CORNER + "/BellRecess")]),
+        obj("BellLiftButton", comps=[behaviour("SolvedLamp", flag="C_Order", lit=ELEVATOR_BUTTONS + "/FloorButton5",
+                                                unlit=ELEVATOR_BUTTONS + "/FloorLabel5")]),
+        arched_label("BellName", "STAFF ONLY", "職員専用", [x, y + 0.62, z + 0.02], 0.06, BRASS, FACING_SOUTH_VIEWER),
+        close_up(BELL_CAMERA, [x, y + 0.1, z + 1.5], 0, LOOK_SOUTH, [BELL_ZOOM]),
+    ])
+
+
+# ---- floor 5: the manager's wall safe and coin tin on the east wall ------------------------------------
+
+F5 = 5
+F5_PATH = "Building/Floor5"
+ELEVATOR_BUTTONS = "Elevator/ElevatorCar/CarPanel/ElevatorButtons"
+SAFE_CORNER = F5_PATH + "/SafeCorner"
+SAFE_CAMERA = SAFE_CORNER + "/CameraSafeCorner"
+SAFE_ZOOM = SAFE_CORNER + "/SafeCornerSpot"
+SAFE = SAFE_CORNER + "/WallSafe"
+TIN = SAFE_CORNER + "/CoinTin"
+WALL_X = 4.2
+SAFE_Z = 8.3
+SAFE_Y = 1.66
+TIN_Y = 1.0
+FACING_EAST_VIEWER = [0, 90, 0]  # upright on the east wall, read looking east
+SAFE_CODE = [3, 9, 0, 6]  # the lift's code, the same as on floor 4's niche lock
+WALNUT = color(0.3, 0.19, 0.11)
+IRON_DARK = color(0.25, 0.26, 0.28)
+TIN_RED = color(0.6, 0.12, 0.1)
+MANAGER_NOTE = [("The lift's code opens", "エレベーターの番号で"), ("every lock I own.", "私の錠は全部開く。"),
+                ("The coin is for the tin.", "コインは缶に。"), ("- The manager", " 支配人")]
+TIN_NOTE = [("Three coins, three floors:", "三枚のコイン、三つの階："), ("the hat shop paid its", "帽子屋はこの缶で"),
+            ("rent with this tin.", "家賃を払った。"), ("Well found! - The porter", "お見事！ 管理人")]
+TIN_LID_AT = [0, 0.12, 0]
+
+
+def safe_dial_z(i):
+    return 0.18 - 0.12 * i  # the viewer faces east: left is north (+z)
+
+
+def wall_safe():
+    dials = []
+    for i in range(4):
+        name = "SafeDial%d" % (i + 1)
+        path = SAFE + "/" + name
+        dials.append(obj(name, pos=[-0.14, -0.02, safe_dial_z(i)], comps=[
+            mesh("box", color(0.9, 0.88, 0.8)), box_collider(size=[0.02, 0.15, 0.11]),
+            behaviour("NumberDial", subCamera=SAFE_CAMERA, numberText=path + "/" + name + "Digit", Collider=path),
+            tap(call(None, "NumberDial.ChangeNumber"))], children=[
+            obj(name + "Digit", pos=[-0.012, -0.03, 0], rot=FACING_EAST_VIEWER, comps=[label3d("0", 0.08, INK)])]))
+    return obj("WallSafe", pos=[WALL_X - 0.12, SAFE_Y, SAFE_Z], comps=[
+        behaviour("NumberPanel", correctAnswer=SAFE_CODE, numberDials=[SAFE + "/" + d["name"] for d in dials]),
+    ], children=[
+        prop("WallSafeDoor", [-0.05, 0, 0], [0.16, 0.4, 0.56], IRON_DARK, collider=False),
+        obj("WallSafeMark", pos=[-0.135, 0.11, 0], rot=FACING_EAST_VIEWER, comps=[label3d("LIFT 4F", 0.045, BRASS)]),
+    ] + dials)
+
+
+def safe_inside():
+    coin = obj("SafeCoin", pos=[-0.05, -0.1, 0.16], rot=[0, 0, 90], scale=[0.08, 0.008, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
+        behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin1", after="C_Number", goneWhen=["C_CoinBox1"]),
+        tap(call(None, "LooseItem.Take"))])
+    return obj("WallSafeInside", pos=[WALL_X - 0.04, SAFE_Y, SAFE_Z], active=False, children=[
+        prop("WallSafeBack", [0, 0, 0], [0.02, 0.36, 0.5], PAPER, collider=False), coin,
+    ] + note_lines("SafeNoteLine", MANAGER_NOTE, 0.1, 0.026, FACING_EAST_VIEWER, x=-0.02, z=-0.05))
+
+
+def coin_tin():
+    """The hat shop's coin tin on a shelf under the safe, its front to the room: two coin slots, three coin
+    windows and a lid. A coin goes in at the GEAR slot with a gear (or the crowbar) held up, or at the LENS
+    slot with the binoculars held up. The tin is turned to face the room, so its own z is towards the viewer
+    and the lid drops open to the front."""
+    w, h, d = 0.44, 0.3, 0.26
+    front = d / 2 + 0.002
+    coins = [obj("TinCoin%d" % k, pos=[0.13 - 0.13 * k, -0.07, front], rot=[90, 0, 0], scale=[0.07, 0.006, 0.07],
+                 active=False, comps=[mesh("cylinder", BRASS)]) for k in range(3)]
+    windows = [solid("TinWindow%d" % k, "cylinder", [0.13 - 0.13 * k, -0.07, front - 0.003], [0.085, 0.004, 0.085],
+                     BLACK) for k in range(3)]
+    for window in windows:
+        window["rotation"] = [90, 0, 0]
+    lid = obj("CoinTinLid", pos=[0, h / 2, 0], children=[
+        prop("CoinTinLidPlate", [0, 0.01, 0], [w + 0.02, 0.02, d + 0.02], TIN_RED, collider=False)],
+        comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]), tap(call(TIN + "/TinGearSlot", "MetalBoxSetCoins.Open"))])
+    coin_fields = dict(subcamera=SAFE_CAMERA, coin0=TIN + "/TinCoin0", coin1=TIN + "/TinCoin1", coin2=TIN + "/TinCoin2",
+                       lidTransform=TIN + "/CoinTinLid")
+
+    def slot(name, x, word, ja, coin_box, calls):
+        return obj(name, pos=[x, 0.06, front], children=[
+            solid(name + "Gap", "box", [0, 0, 0], [0.12, 0.018, 0.004], BLACK),
+            obj(name + "Word", pos=[0, -0.045, 0.002], rot=[0, 180, 0], comps=[label3d(word, 0.028, WHITE, ja=ja)]),
+        ], comps=[box_collider(size=[0.2, 0.13, 0.02], center=[0, -0.01, 0]),
+                  behaviour("ButtonDown", button=TIN + "/CoinTinBody", x=0, y=0.02, z=0), coin_box, tap(calls)])
+    crank = slot("TinGearSlot", 0.105, "GEAR", "歯車", behaviour("MetalBoxSetCoins", iLBNumber=4, **coin_fields),
+                 call(None, "MetalBoxSetCoins.SetCoin"))
+    peep = slot("TinLensSlot", -0.105, "LENS", "レンズ", behaviour("SetCoins", **coin_fields),
+                call(None, "SetCoins.SetCoin"))
+    tray = obj("TinTrayCoin", pos=[0.3, -h / 2 + 0.005, 0.05], scale=[0.08, 0.006, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 20, 1.8], center=[0, 8, 0]),
+        behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin0", after="C_PutCoin", goneWhen=["C_CoinBox0"]),
+        tap(call(None, "LooseItem.Take"))])
+    note = obj("CoinTinNote", pos=[0, h / 2 - 0.004, 0], active=False, children=note_lines(
+        "TinNoteLine", TIN_NOTE, 0.0, 0.022, [90, 180, 0]))
+    for i, line in enumerate(note["children"]):
+        line["position"] = [0, 0.0, -0.08 + i * 0.05]
+    return obj("CoinTin", pos=[WALL_X - 0.2, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
+        obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
+        obj("TinMarkTitle", pos=[0, -0.125, front], rot=[0, 180, 0], comps=[label3d("3 COINS", 0.03, WHITE, ja="コイン3枚")]),
+        crank, peep, lid, note, tray] + windows + coins)
+
+
+def safe_corner():
+    x = WALL_X
+    shutter = obj("SafeShutter", pos=[x - 0.2, SAFE_Y, SAFE_Z], scale=[0.02, 0.44, 0.6], comps=[
+        mesh("box", WALNUT), box_collider(),
+        behaviour("ButtonDown", button=SAFE_CORNER + "/SafeShutter", x=x - 0.2, y=SAFE_Y + 0.02, z=SAFE_Z),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.44, 1 / 0.6], rot=FACING_EAST_VIEWER,
+            comps=[label3d("PRIVATE", 0.06, BRASS, ja="私用")])])
+    return group("SafeCorner", [
+        zoom_target("SafeCornerSpot", SAFE_CAMERA, center=[x - 0.2, 1.4, SAFE_Z], size=[0.44, 1.25, 1.0]),
+        prop("SafeShelf", [x - 0.2, TIN_Y - 0.16, SAFE_Z], [0.32, 0.02, 0.8], WALNUT, collider=False),
+        wall_safe(), safe_inside(), coin_tin(), shutter,
+        # The safe's panelling slides away once floor 4's niche is unboarded (so it can only open the
+        # lift's floor-4 lock in that lock's turn: the two share their progress flag); solved here or there,
+        # the safe stands open and the car's floor-4 button is lit.
+        obj("SafeShutterGate", comps=[behaviour("SolvedLamp", flag="C_Blockade", unlit=SAFE_CORNER + "/SafeShutter")]),
+        obj("SafeGate", comps=[behaviour("SolvedLamp", flag="C_Number", unlit=SAFE, lit=SAFE_CORNER + "/WallSafeInside")]),
+        obj("SafeLiftButton", comps=[behaviour("SolvedLamp", flag="C_Number", lit=ELEVATOR_BUTTONS + "/FloorButton4",
+                                                unlit=ELEVATOR_BUTTONS + "/FloorLabel4")]),
+        obj("CoinTinGate", comps=[behaviour("SolvedLamp", flag="C_CoinBox", lit=TIN + "/CoinTinNote")]),
+        arched_label("SafeName", "THE MANAGER", "支配人", [x - 0.02, SAFE_Y + 0.33, SAFE_Z], 0.055, BRASS,
+                     FACING_EAST_VIEWER),
+        close_up(SAFE_CAMERA, [x - 1.3, 1.3, SAFE_Z], 0, 90, [SAFE_ZOOM]),
+    ])
+
+
 # ---- locked lids that answer ---------------------------------------------------------------------------------
 
 # The lids that open on a tap once their box is solved and, before that, would take a tap in silence:
@@ -305,6 +532,10 @@ def lid_latch(floor, module, lid_name, flag):
 
 def objects(floor):
     latches = [lid_latch(*lid) for lid in LOCKED_LIDS if lid[0] == floor]
+    if floor == F3:
+        return [bell_corner()] + latches
+    if floor == F5:
+        return [safe_corner()] + latches
     if floor != FLOOR:
         return latches
     return [side_bench(), porter_corner(), builder_corner()] + latches
