@@ -431,7 +431,7 @@ def coin_tin():
                  call(None, "MetalBoxSetCoins.SetCoin"))
     peep = slot("TinLensSlot", -0.105, "LENS", "レンズ", behaviour("SetCoins", **coin_fields),
                 call(None, "SetCoins.SetCoin"))
-    tray = obj("TinTrayCoin", pos=[0.3, -h / 2 + 0.005, 0.05], scale=[0.08, 0.006, 0.08], comps=[
+    tray = obj("TinTrayCoin", pos=[0.27, 0.03, 0.02], scale=[0.08, 0.006, 0.08], comps=[
         mesh("cylinder", BRASS), box_collider(size=[1.8, 20, 1.8], center=[0, 8, 0]),
         behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin0", after="C_PutCoin", goneWhen=["C_CoinBox0"]),
         tap(call(None, "LooseItem.Take"))])
@@ -442,6 +442,7 @@ def coin_tin():
     return obj("CoinTin", pos=[WALL_X - 0.2, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
         obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
         obj("TinMarkTitle", pos=[0, -0.125, front], rot=[0, 180, 0], comps=[label3d("3 COINS", 0.03, WHITE, ja="コイン3枚")]),
+        solid("TinCoinRest", "box", [0.27, -0.06, 0.02], [0.09, 0.18, 0.09], WALNUT),
         crank, peep, lid, note, tray] + windows + coins)
 
 
