@@ -43,10 +43,10 @@ bool LooseItem::there() const {
 
 void LooseItem::update() {
   if (!ready_) return;
+  // Compared with the object's own layer, not with what was last set: a room shown again as a whole
+  // must not bring back a coin that has been taken.
   const int layer = there() ? SetLayerRecursively::kShownLayer : SetLayerRecursively::kHiddenLayer;
-  if (layer == shown_) return;
-  shown_ = layer;
-  SetLayerRecursively::Apply(&gameObject(), layer);
+  if (gameObject().layer() != layer) SetLayerRecursively::Apply(&gameObject(), layer);
 }
 
 void LooseItem::Take() {
@@ -54,7 +54,6 @@ void LooseItem::Take() {
   SaveData& save = SaveData::Instance();
   save.*item_ = true;
   audio().playSE(sound::GetItem, 1, 0, 1);
-  shown_ = SetLayerRecursively::kHiddenLayer;
   SetLayerRecursively::Hide(&gameObject());
   if (ItemListCameraController* bar = ItemListCameraController::instance) bar->RefreshItemList();
   save.Save();

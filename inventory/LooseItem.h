@@ -32,7 +32,6 @@ class LooseItem : public Behaviour {
   bool SaveData::*after_ = nullptr;
   std::vector<bool SaveData::*> gone_;
   bool ready_ = false;
-  int shown_ = -1;  // the layer last applied: -1 none yet
 };
 
 }  // namespace ff

@@ -309,13 +309,16 @@ def bell_recess():
 
 def bell_corner():
     x, y, z = BELL_AT
-    # Two covers: the rota board's flap is screwed shut until the mallet is found, the panel's shutter
-    # until the letter lock is open; so the tune's turn is the only turn this panel can take, and it
-    # stands in for the marimba then (the two share their progress flag).
-    flap = obj("BellFlap", pos=[x, y + 0.4, z + 0.05], scale=[0.74, 0.16, 0.02], comps=[
+    # Two covers: the cupboard door over the rota and the panel stays shut until the mallet is found, the
+    # panel's steel shutter until the letter lock is open; so the tune's turn is the only turn this panel
+    # can take, and it stands in for the marimba then (the two share their progress flag).
+    door = obj("BellFlap", pos=[x, y + 0.13, z + 0.14], scale=[0.8, 0.82, 0.02], comps=[
         mesh("box", OAK), box_collider(),
-        behaviour("ButtonDown", button=BELL_CORNER + "/BellFlap", x=x, y=y + 0.42, z=z + 0.05),
-        tap(call(None, "ButtonDown.Shake"))])
+        behaviour("ButtonDown", button=BELL_CORNER + "/BellFlap", x=x, y=y + 0.15, z=z + 0.14),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("BellFlapText", pos=[0, 0.2, 0.6], scale=[1 / 0.8, 1 / 0.82, 1 / 0.02], rot=FACING_SOUTH_VIEWER,
+            comps=[label3d("STAFF", 0.08, BRASS, ja="職員")]),
+    ])
     rota = obj("BellRota", pos=[x, y + 0.4, z + 0.02], children=[
         prop("BellRotaCard", [0, 0, 0], [0.72, 0.14, 0.01], PAPER, collider=False),
         obj("BellRotaTitle", pos=[0, 0.03, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
@@ -326,11 +329,11 @@ def bell_corner():
         behaviour("ButtonDown", button=BELL_CORNER + "/BellShutter", x=x, y=y + 0.02, z=z + 0.1),
         tap(call(None, "ButtonDown.Shake"))], children=[
         obj("BellShutterText", pos=[0, 0, 0.6], scale=[1 / 0.74, 1 / 0.44, 1 / 0.02], rot=FACING_SOUTH_VIEWER,
-            comps=[label3d("STAFF", 0.08, INK, ja="職員")]),
+            comps=[label3d("LOCKED", 0.08, INK, ja="施錠")]),
     ])
     return group("BellCorner", [
         zoom_target("BellCornerSpot", BELL_CAMERA, center=[x, y + 0.2, z + 0.15], size=[1.3, 1.35, 0.3]),
-        bell_recess(), bell_panel(), shutter, rota, flap,
+        bell_recess(), bell_panel(), shutter, rota, door,
         obj("BellFlapGate", comps=[behaviour("SolvedLamp", flag="C_Mallet", unlit=BELL_CORNER + "/BellFlap")]),
         obj("BellShutterGate", comps=[behaviour("SolvedLamp", flag="C_CI", unlit=BELL_CORNER + "/BellShutter")]),
         # Rung, the panel is gone into the wall and its recess shows (after a restart too, and when the
@@ -448,9 +451,9 @@ def coin_tin():
 
 def safe_corner():
     x = WALL_X
-    shutter = obj("SafeShutter", pos=[x - 0.2, SAFE_Y, SAFE_Z], scale=[0.02, 0.44, 0.6], comps=[
+    shutter = obj("SafeShutter", pos=[x - 0.33, SAFE_Y, SAFE_Z], scale=[0.02, 0.44, 0.6], comps=[
         mesh("box", WALNUT), box_collider(),
-        behaviour("ButtonDown", button=SAFE_CORNER + "/SafeShutter", x=x - 0.2, y=SAFE_Y + 0.02, z=SAFE_Z),
+        behaviour("ButtonDown", button=SAFE_CORNER + "/SafeShutter", x=x - 0.33, y=SAFE_Y + 0.02, z=SAFE_Z),
         tap(call(None, "ButtonDown.Shake"))], children=[
         obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.44, 1 / 0.6], rot=FACING_EAST_VIEWER,
             comps=[label3d("PRIVATE", 0.06, BRASS, ja="私用")])])
