@@ -144,6 +144,7 @@ void table(Registry& registry) {
       .field("item", &LooseItem::item)
       .field("after", &LooseItem::after)
       .field("goneWhen", &LooseItem::goneWhen)
+      .field("goneWhenAll", &LooseItem::goneWhenAll)
       .op("Take", &LooseItem::Take);
 }
 

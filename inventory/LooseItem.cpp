@@ -28,6 +28,7 @@ void LooseItem::start() {
   item_ = boolField(item, gameObject(), &ok);
   if (!after.empty()) after_ = boolField(after, gameObject(), &ok);
   for (const std::string& flag : goneWhen) gone_.push_back(boolField(flag, gameObject(), &ok));
+  for (const std::string& flag : goneWhenAll) goneAll_.push_back(boolField(flag, gameObject(), &ok));
   ready_ = ok;
   update();
 }
@@ -38,7 +39,10 @@ bool LooseItem::there() const {
   if (save.*item_) return false;
   for (bool SaveData::*flag : gone_)
     if (save.*flag) return false;
-  return true;
+  if (goneAll_.empty()) return true;
+  for (bool SaveData::*flag : goneAll_)
+    if (!(save.*flag)) return true;
+  return false;
 }
 
 void LooseItem::update() {

@@ -57,12 +57,7 @@ class BehavioursInPlay : public ::testing::Test {
 
 // Classes that no optional puzzle can carry yet without breaking the escape, each for what the progress
 // record cannot give. A class here that a scene comes to carry fails the test too: take it off the list.
-const std::set<std::string> kWaitingForAPlace = {
-    // It opens with the small key only while inventory slot 3 is selected, and after floor 2 that slot
-    // holds something just while the ladder's key and the ladder are carried: a second small key found
-    // outside that short spell would leave the box shut for good.
-    "DefaultBox",
-};
+const std::set<std::string> kWaitingForAPlace = {};
 
 TEST_F(BehavioursInPlay, EveryRegisteredClassIsCarriedAndEverySoundOnlyCueIsBound) {
   collect("TitleScene");

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kBellCamera = "CameraBellPanel";
 constexpr const char* kSafeCamera = "CameraSafeCorner";
+constexpr const char* kHatCamera = "CameraHatBox";
 
 class Upstairs : public ContentFixture {
  protected:
@@ -46,6 +47,12 @@ class Upstairs : public ContentFixture {
     open("SafeCornerSpot");
     if (!showing(kSafeCamera))
       throw std::runtime_error("SafeCornerSpot does not open " + std::string(kSafeCamera));
+  }
+  void openHatBox() {
+    turn("LeftButton");
+    open("HatShelfSpot");
+    if (!showing(kHatCamera))
+      throw std::runtime_error("HatShelfSpot does not open " + std::string(kHatCamera));
   }
   // Taps whatever shows at the middle of `target`'s collider in `camera`.
   void tapOn(const char* camera, const std::string& target, int times = 1) {
@@ -209,6 +216,50 @@ TEST_F(Upstairs, AFilledTinComesBackFilled) {
   EXPECT_EQ(layer("BellCoin"), 2);
 }
 
+// The hat box opens with the small key while the ladder's slot is selected. Whichever of the porter's
+// chest and the hat box takes the small key a new game starts with, the porter's spare hangs by the box
+// for the other one; once both are open it is gone. Without the key or the ladder held up, the lid shakes.
+TEST_F(Upstairs, TheHatBoxTakesTheNewGamesKeyAndTheSpareServesTheChest) {
+  start(5, {"C_Ladder", "item_Ladder", "item_Key"});
+  openHatBox();
+  EXPECT_EQ(layer("SpareKey"), 2) << "no spare while the small key is carried";
+  const std::size_t shakes = played(sound::putting1);
+  tapOn(kHatCamera, "HatBox");
+  EXPECT_EQ(played(sound::putting1), shakes + 1) << "the ladder not held up: the lid shakes";
+  EXPECT_FALSE(*flag("C_DefaultBox"));
+  select(3);
+  tapOn(kHatCamera, "HatBox");
+  EXPECT_TRUE(*flag("C_DefaultBox"));
+  EXPECT_FALSE(*flag("item_Key"));
+  EXPECT_TRUE(*flag("item_Ladder"));
+  EXPECT_FALSE(showing("Select (3)"));
+  EXPECT_EQ(layer("SpareKey"), 0) << "the porter's chest still needs a key";
+  tapOn(kHatCamera, "SpareKey");
+  EXPECT_TRUE(*flag("item_Key"));
+  *flag("item_Key") = false;  // the spare turned in the chest's padlock
+  *flag("C_PChest") = true;
+  w.frames(1);
+  EXPECT_EQ(layer("SpareKey"), 2);
+  const Vec3 shut = named("HatBoxLid").localPosition();
+  tapOn(kHatCamera, "HatBox");
+  EXPECT_NE(named("HatBoxLid").localPosition().z, shut.z);
+}
+
+TEST_F(Upstairs, AfterTheChestTheSpareKeyOpensTheHatBox) {
+  start(5, {"C_PChest", "C_Ladder", "item_Ladder"});
+  *flag("item_Key") = false;  // the new game's key turned in the chest's padlock
+  w.frames(1);
+  openHatBox();
+  select(3);
+  tapOn(kHatCamera, "HatBox");
+  EXPECT_FALSE(*flag("C_DefaultBox")) << "no key yet";
+  tapOn(kHatCamera, "SpareKey");
+  select(3);
+  tapOn(kHatCamera, "HatBox");
+  EXPECT_TRUE(*flag("C_DefaultBox"));
+  EXPECT_EQ(layer("SpareKey"), 2);
+}
+
 // Every tap target here takes a thumb in the close-up that shows it, and its centre is clear of the
 // on-screen controls: on the 9:16 screen and on a taller phone.
 class UpstairsScreens : public Upstairs, public ::testing::WithParamInterface<Vec2> {};
@@ -236,6 +287,9 @@ TEST_P(UpstairsScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   openSafeCorner();
   audit(kSafeCamera, {"SafeShutter", "SafeDial1", "SafeDial2", "SafeDial3", "SafeDial4", "SafeCoin",
                       "TinTrayCoin", "TinGearSlot", "TinLensSlot", "CoinTinLid"});
+  back();
+  openHatBox();
+  audit(kHatCamera, {"HatBox", "SpareKey"});
   EXPECT_EQ(problems.str(), "");
 }
 

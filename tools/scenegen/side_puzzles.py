@@ -475,6 +475,82 @@ def safe_corner():
     ])
 
 
+# ---- floor 5: the hat box on the high shelf at the west wall ------------------------------------------
+
+HAT_CORNER = F5_PATH + "/HatCorner"
+HAT_CAMERA = HAT_CORNER + "/CameraHatBox"
+HAT_ZOOM = HAT_CORNER + "/HatShelfSpot"
+HAT_BOX = HAT_CORNER + "/HatBox"
+HAT_AT = [-3.95, 2.48, 12.55]  # the box's bottom on the shelf, high on the wall between the boxes and the books
+HAT_SIZE = 0.44
+HAT_HIGH = 0.3
+HAT_LID_OPEN = dict(posX=0.0, posY=HAT_HIGH + 0.04, posZ=0.34, rotX=40.0, rotY=0.0, rotZ=0.0)
+HAT_CARD = color(0.86, 0.8, 0.68)
+FELT = color(0.18, 0.2, 0.3)
+RIBBON = color(0.6, 0.12, 0.16)
+HAT_TAG = [("PORTER'S SMALL KEY.", "管理人の小さな鍵で。"), ("Out of reach:", "手が届かない："), ("hold up the ladder.", "はしごを構えて。")]
+HAT_NOTE = [("The last hat of the", "5階の帽子屋の"), ("shop on floor 5. Yours.", "最後の帽子。あなたに。")]
+
+
+def hat_box():
+    a, h = HAT_SIZE, HAT_HIGH
+    walls = group("HatBoxWalls", [
+        prop("HatBoxBottom", [0, 0.01, 0], [a, 0.02, a], HAT_CARD, collider=False),
+        prop("HatBoxFront", [a / 2 - 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
+        prop("HatBoxBack", [-a / 2 + 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
+        prop("HatBoxLeft", [0, h / 2, -a / 2 + 0.01], [a, h, 0.02], HAT_CARD, collider=False),
+        prop("HatBoxRight", [0, h / 2, a / 2 - 0.01], [a, h, 0.02], HAT_CARD, collider=False),
+        prop("HatBoxBand", [a / 2 + 0.002, h - 0.06, 0], [0.004, 0.03, a], RIBBON, collider=False),
+    ])
+    # The lid carries the refusal shake: a locked lid jumps a little.
+    lid = obj("HatBoxLid", pos=[0, h, 0], comps=[
+        behaviour("ButtonDown", button=HAT_BOX + "/HatBoxLid", x=0, y=h + 0.03, z=0)], children=[
+        prop("HatBoxLidPlate", [0, 0.015, 0], [a + 0.03, 0.03, a + 0.03], HAT_CARD, collider=False),
+        solid("HatBoxLock", "box", [a / 2 + 0.02, -0.03, 0], [0.02, 0.05, 0.05], BRASS),
+    ])
+    hat = obj("HatInside", children=[
+        solid("HatBrim", "cylinder", [0, 0.04, 0], [0.36, 0.012, 0.36], FELT),
+        solid("HatCrown", "cylinder", [0, 0.12, 0], [0.2, 0.15, 0.2], FELT),
+        solid("HatRibbon", "cylinder", [0, 0.07, 0], [0.205, 0.03, 0.205], RIBBON),
+    ])
+    tag = note_lines("HatTagLine", HAT_TAG, h - 0.09, 0.022, FACING_WEST_VIEWER, x=a / 2 + 0.004)
+    note = note_lines("HatNoteLine", HAT_NOTE, 0.0, 0.022, [90, 270, 0])
+    for i, line in enumerate(note):
+        line["position"] = [0.05 - i * 0.04, 0.21, 0]
+    return obj("HatBox", pos=HAT_AT, comps=[
+        box_collider(size=[a + 0.06, h + 0.08, a + 0.06], center=[0, h / 2 + 0.03, 0]),
+        behaviour("DefaultBox", subcamera=HAT_CAMERA, lid=HAT_BOX + "/HatBoxLid", **HAT_LID_OPEN),
+        tap(call(None, "DefaultBox.ClearOpen")),
+    ], children=[walls, lid, hat] + tag + note)
+
+
+def spare_key():
+    """A small key on a hook beside the box: the porter's spare, there while the small key is neither
+    carried nor needed any more (both the porter's chest and the hat box open)."""
+    x, y, z = HAT_AT
+    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.42], comps=[
+        box_collider(size=[0.06, 0.18, 0.16], center=[0, -0.04, 0]),
+        behaviour("LooseItem", subcamera=HAT_CAMERA, item="item_Key", goneWhenAll=["C_PChest", "C_DefaultBox"]),
+        tap(call(None, "LooseItem.Take"))], children=[
+        solid("SpareKeyHook", "cylinder", [0.02, 0.04, 0], [0.012, 0.04, 0.012], BRASS),
+        solid("SpareKeyBow", "cylinder", [0.04, 0.0, 0], [0.01, 0.05, 0.05], BRASS),
+        solid("SpareKeyShaft", "box", [0.04, -0.06, 0], [0.008, 0.08, 0.012], BRASS),
+        solid("SpareKeyBit", "box", [0.04, -0.09, 0.012], [0.008, 0.02, 0.02], BRASS),
+    ])
+
+
+def hat_corner():
+    x, y, z = HAT_AT
+    key = spare_key()
+    key["children"][1]["rotation"] = [0, 0, 90]  # the bow's ring faces the room
+    return group("HatCorner", [
+        zoom_target("HatShelfSpot", HAT_CAMERA, center=[x, y + 0.22, z + 0.15], size=[0.7, 0.9, 1.3]),
+        prop("HatShelf", [-4.03, y - 0.015, z + 0.1], [0.34, 0.03, 0.95], WALNUT, collider=False),
+        hat_box(), key,
+        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.15], 34, LOOK_WEST, [HAT_ZOOM]),
+    ])
+
+
 # ---- locked lids that answer ---------------------------------------------------------------------------------
 
 # The lids that open on a tap once their box is solved and, before that, would take a tap in silence:
@@ -539,7 +615,7 @@ def objects(floor):
     if floor == F3:
         return [bell_corner()] + latches
     if floor == F5:
-        return [safe_corner()] + latches
+        return [safe_corner(), hat_corner()] + latches
     if floor != FLOOR:
         return latches
     return [side_bench(), porter_corner(), builder_corner()] + latches
