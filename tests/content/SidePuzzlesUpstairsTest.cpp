@@ -254,7 +254,7 @@ TEST_F(Upstairs, AfterTheChestTheSpareKeyOpensTheHatBox) {
   tapOn(kHatCamera, "HatBox");
   EXPECT_FALSE(*flag("C_DefaultBox")) << "no key yet";
   tapOn(kHatCamera, "SpareKey");
-  select(3);
+  EXPECT_TRUE(showing("Select (3)")) << "a refused tap leaves the ladder held up";
   tapOn(kHatCamera, "HatBox");
   EXPECT_TRUE(*flag("C_DefaultBox"));
   EXPECT_EQ(layer("SpareKey"), 2);
