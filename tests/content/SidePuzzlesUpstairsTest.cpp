@@ -242,7 +242,8 @@ TEST_F(Upstairs, TheHatBoxTakesTheNewGamesKeyAndTheSpareServesTheChest) {
   EXPECT_EQ(layer("SpareKey"), 2);
   const Vec3 shut = named("HatBoxLid").localPosition();
   tapOn(kHatCamera, "HatBox");
-  EXPECT_NE(named("HatBoxLid").localPosition().z, shut.z);
+  const Vec3 moved = named("HatBoxLid").localPosition() - shut;
+  EXPECT_GT(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z, 0.01f) << "the lid lifts off";
 }
 
 TEST_F(Upstairs, AfterTheChestTheSpareKeyOpensTheHatBox) {
@@ -287,7 +288,7 @@ TEST_P(UpstairsScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   openSafeCorner();
   audit(kSafeCamera, {"SafeShutter", "SafeDial1", "SafeDial2", "SafeDial3", "SafeDial4", "SafeCoin",
                       "TinTrayCoin", "TinGearSlot", "TinLensSlot", "CoinTinLid"});
-  back();
+  start(5, {});
   openHatBox();
   audit(kHatCamera, {"HatBox", "SpareKey"});
   EXPECT_EQ(problems.str(), "");

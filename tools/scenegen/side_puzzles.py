@@ -19,6 +19,8 @@ targets, which are clear of the floor's other targets. The module also gives the
 with the refusal shake instead of silence.
 """
 
+import math
+
 from scene import *
 from rows03 import LOOK_WEST, close_up, deeper_close_up, solid, zoom_target
 
@@ -258,8 +260,8 @@ BELL_ROTA = "ANN  BEA  CY  ANN  BEA"  # left, centre, right, left, centre
 BELL_ROTA_JA = "アン ビー サイ アン ビー"
 CREAM = color(0.92, 0.88, 0.78)
 STEEL = color(0.62, 0.64, 0.66)
-STAFF_NOTE = [("The tea round opened", "お茶の順番で"), ("the lift's top floor.", "最上階が開いた。"),
-              ("Floor 5 key in the tin", "5階の缶に"), ("takes this coin. - Cy", "このコインを。 サイ")]
+STAFF_NOTE = [("The tea round", "お茶の順番で"), ("opened floor 5.", "5階が開いた。"),
+              ("The coin is for", "コインは5階の"), ("the tin. - Cy", "缶に。 サイ")]
 
 
 def bell_x(i):
@@ -294,17 +296,17 @@ def bell_recess():
             own(c)
         return o
     card = own(card)
-    card["position"] = [0, 0.02, 0.0]
-    card["scale"] = [0.45, 0.45, 0.45]
+    card["position"] = [0.16, 0.02, 0.0]
+    card["scale"] = [0.4, 0.4, 0.4]
     card["rotation"] = FACING_SOUTH_VIEWER
-    coin = obj("BellCoin", pos=[0.26, -0.11, 0.03], rot=[90, 0, 0], scale=[0.08, 0.008, 0.08], comps=[
+    coin = obj("BellCoin", pos=[-0.19, -0.14, 0.03], rot=[90, 0, 0], scale=[0.08, 0.008, 0.08], comps=[
         mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
         behaviour("LooseItem", subcamera=BELL_CAMERA, item="item_Coin2", after="C_Order", goneWhen=["C_CoinBox2"]),
         tap(call(None, "LooseItem.Take"))])
     x, y, z = BELL_AT
     return obj("BellRecess", pos=[x, y, z - 0.03], active=False, children=[
         prop("BellRecessBack", [0, 0, 0], [0.72, 0.42, 0.01], CREAM, collider=False), card, coin,
-    ] + note_lines("BellNoteLine", STAFF_NOTE, -0.1, 0.022, FACING_SOUTH_VIEWER, x=-0.12, z=0.01))
+    ] + note_lines("BellNoteLine", STAFF_NOTE, 0.14, 0.03, FACING_SOUTH_VIEWER, x=-0.19, z=0.01))
 
 
 def bell_corner():
@@ -359,22 +361,22 @@ SAFE = SAFE_CORNER + "/WallSafe"
 TIN = SAFE_CORNER + "/CoinTin"
 WALL_X = 4.2
 SAFE_Z = 8.3
-SAFE_Y = 1.66
-TIN_Y = 1.0
+SAFE_Y = 1.85
+TIN_Y = 1.3
 FACING_EAST_VIEWER = [0, 90, 0]  # upright on the east wall, read looking east
 SAFE_CODE = [3, 9, 0, 6]  # the lift's code, the same as on floor 4's niche lock
 WALNUT = color(0.3, 0.19, 0.11)
 IRON_DARK = color(0.25, 0.26, 0.28)
 TIN_RED = color(0.6, 0.12, 0.1)
-MANAGER_NOTE = [("The lift's code opens", "エレベーターの番号で"), ("every lock I own.", "私の錠は全部開く。"),
-                ("The coin is for the tin.", "コインは缶に。"), ("- The manager", " 支配人")]
-TIN_NOTE = [("Three coins, three floors:", "三枚のコイン、三つの階："), ("the hat shop paid its", "帽子屋はこの缶で"),
-            ("rent with this tin.", "家賃を払った。"), ("Well found! - The porter", "お見事！ 管理人")]
+MANAGER_NOTE = [("The lift's code", "エレベーターの番号で"), ("opens all my locks.", "私の錠は全部開く。"),
+                ("The coin: for the tin.", "コインは缶に。"), ("- The manager", " 支配人")]
+TIN_NOTE = [("Three coins, three", "三枚のコイン、三つの階。"), ("floors: the hat shop's", "帽子屋の家賃の缶。"),
+            ("rent tin. Well found!", "お見事！"), ("- The porter", " 管理人")]
 TIN_LID_AT = [0, 0.12, 0]
 
 
 def safe_dial_z(i):
-    return 0.18 - 0.12 * i  # the viewer faces east: left is north (+z)
+    return 0.195 - 0.13 * i  # the viewer faces east: left is north (+z)
 
 
 def wall_safe():
@@ -383,26 +385,32 @@ def wall_safe():
         name = "SafeDial%d" % (i + 1)
         path = SAFE + "/" + name
         dials.append(obj(name, pos=[-0.14, -0.02, safe_dial_z(i)], comps=[
-            mesh("box", color(0.9, 0.88, 0.8)), box_collider(size=[0.02, 0.15, 0.11]),
+            box_collider(size=[0.03, 0.16, 0.12]),
             behaviour("NumberDial", subCamera=SAFE_CAMERA, numberText=path + "/" + name + "Digit", Collider=path),
             tap(call(None, "NumberDial.ChangeNumber"))], children=[
-            obj(name + "Digit", pos=[-0.012, -0.03, 0], rot=FACING_EAST_VIEWER, comps=[label3d("0", 0.08, INK)])]))
+            prop(name + "Face", [0, 0, 0], [0.02, 0.15, 0.11], color(0.9, 0.88, 0.8), collider=False),
+            obj(name + "Digit", pos=[-0.012, -0.035, 0], rot=FACING_EAST_VIEWER, comps=[label3d("0", 0.09, INK)])]))
     return obj("WallSafe", pos=[WALL_X - 0.12, SAFE_Y, SAFE_Z], comps=[
         behaviour("NumberPanel", correctAnswer=SAFE_CODE, numberDials=[SAFE + "/" + d["name"] for d in dials]),
     ], children=[
-        prop("WallSafeDoor", [-0.05, 0, 0], [0.16, 0.4, 0.56], IRON_DARK, collider=False),
-        obj("WallSafeMark", pos=[-0.135, 0.11, 0], rot=FACING_EAST_VIEWER, comps=[label3d("LIFT 4F", 0.045, BRASS)]),
+        prop("WallSafeDoor", [-0.05, 0, 0], [0.16, 0.4, 0.6], IRON_DARK, collider=False),
+        obj("WallSafeMark", pos=[-0.135, 0.12, 0], rot=FACING_EAST_VIEWER, comps=[label3d("LIFT 4F", 0.05, BRASS)]),
     ] + dials)
 
 
 def safe_inside():
-    coin = obj("SafeCoin", pos=[-0.05, -0.1, 0.16], rot=[0, 0, 90], scale=[0.08, 0.008, 0.08], comps=[
+    coin = obj("SafeCoin", pos=[-0.05, -0.1, 0.21], rot=[0, 0, 90], scale=[0.08, 0.008, 0.08], comps=[
         mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
         behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin1", after="C_Number", goneWhen=["C_CoinBox1"]),
         tap(call(None, "LooseItem.Take"))])
     return obj("WallSafeInside", pos=[WALL_X - 0.04, SAFE_Y, SAFE_Z], active=False, children=[
-        prop("WallSafeBack", [0, 0, 0], [0.02, 0.36, 0.5], PAPER, collider=False), coin,
-    ] + note_lines("SafeNoteLine", MANAGER_NOTE, 0.1, 0.026, FACING_EAST_VIEWER, x=-0.02, z=-0.05))
+        prop("WallSafeBack", [0, 0, 0], [0.02, 0.4, 0.6], PAPER, collider=False), coin,
+    ] + note_lines("SafeNoteLine", MANAGER_NOTE, 0.13, 0.032, FACING_EAST_VIEWER, x=-0.02, z=-0.06))
+
+
+def turned_about_x(v, degrees):
+    c, n = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return [v[0], v[1] * c - v[2] * n, v[1] * n + v[2] * c]
 
 
 def coin_tin():
@@ -418,11 +426,23 @@ def coin_tin():
                      BLACK) for k in range(3)]
     for window in windows:
         window["rotation"] = [90, 0, 0]
-    lid = obj("CoinTinLid", pos=[0, h / 2, 0], children=[
-        prop("CoinTinLidPlate", [0, 0.01, 0], [w + 0.02, 0.02, d + 0.02], TIN_RED, collider=False)],
-        comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]), tap(call(TIN + "/TinGearSlot", "MetalBoxSetCoins.Open"))])
+    # The coin box opens its lid to one fixed pose in the lid's parent space; a hinge turned about x makes
+    # that pose a lid standing up behind the tin, its underside (where the porter's note is) to the room.
+    lid_open_at, lid_open_rot = [0, -0.078, 0.334], 36.63  # the pose the coin box gives an opened lid
+    stand_at, stand_rot = [0, h / 2 + 0.14, -0.11], -100.0  # where it should stand, in the tin's space
+    hinge_rot = stand_rot - lid_open_rot
+    hinge_at = [stand_at[i] - turned_about_x(lid_open_at, hinge_rot)[i] for i in range(3)]
+    closed_at = turned_about_x([0, h / 2 - hinge_at[1], -hinge_at[2]], -hinge_rot)
+    note = obj("CoinTinNote", pos=[0, -0.002, 0], rot=[270, 0, 180], active=False, children=[
+        prop("CoinTinNotePaper", [0, 0, 0.003], [0.4, 0.24, 0.002], PAPER, collider=False)] + note_lines(
+        "TinNoteLine", TIN_NOTE, 0.08, 0.03, [0, 0, 0]))
+    lid = obj("CoinTinLid", pos=closed_at, rot=[-hinge_rot, 0, 0], children=[
+        prop("CoinTinLidPlate", [0, 0.01, 0], [w + 0.02, 0.02, d + 0.02], TIN_RED, collider=False), note],
+        comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]),
+               tap(call(TIN + "/TinGearSlot", "MetalBoxSetCoins.Open"))])
+    hinge = obj("CoinTinHinge", pos=hinge_at, rot=[hinge_rot, 0, 0], children=[lid])
     coin_fields = dict(subcamera=SAFE_CAMERA, coin0=TIN + "/TinCoin0", coin1=TIN + "/TinCoin1", coin2=TIN + "/TinCoin2",
-                       lidTransform=TIN + "/CoinTinLid")
+                       lidTransform=TIN + "/CoinTinHinge/CoinTinLid")
 
     def slot(name, x, word, ja, coin_box, calls):
         return obj(name, pos=[x, 0.06, front], children=[
@@ -438,15 +458,11 @@ def coin_tin():
         mesh("cylinder", BRASS), box_collider(size=[1.8, 20, 1.8], center=[0, 8, 0]),
         behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin0", after="C_PutCoin", goneWhen=["C_CoinBox0"]),
         tap(call(None, "LooseItem.Take"))])
-    note = obj("CoinTinNote", pos=[0, h / 2 - 0.004, 0], active=False, children=note_lines(
-        "TinNoteLine", TIN_NOTE, 0.0, 0.022, [90, 180, 0]))
-    for i, line in enumerate(note["children"]):
-        line["position"] = [0, 0.0, -0.08 + i * 0.05]
-    return obj("CoinTin", pos=[WALL_X - 0.2, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
+    return obj("CoinTin", pos=[WALL_X - 0.25, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
         obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
         obj("TinMarkTitle", pos=[0, -0.125, front], rot=[0, 180, 0], comps=[label3d("3 COINS", 0.03, WHITE, ja="コイン3枚")]),
         solid("TinCoinRest", "box", [0.27, -0.06, 0.02], [0.09, 0.18, 0.09], WALNUT),
-        crank, peep, lid, note, tray] + windows + coins)
+        crank, peep, hinge, tray] + windows + coins)
 
 
 def safe_corner():
@@ -458,8 +474,8 @@ def safe_corner():
         obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.44, 1 / 0.6], rot=FACING_EAST_VIEWER,
             comps=[label3d("PRIVATE", 0.06, BRASS, ja="私用")])])
     return group("SafeCorner", [
-        zoom_target("SafeCornerSpot", SAFE_CAMERA, center=[x - 0.2, 1.4, SAFE_Z], size=[0.44, 1.25, 1.0]),
-        prop("SafeShelf", [x - 0.2, TIN_Y - 0.16, SAFE_Z], [0.32, 0.02, 0.8], WALNUT, collider=False),
+        zoom_target("SafeCornerSpot", SAFE_CAMERA, center=[x - 0.2, 1.6, SAFE_Z], size=[0.5, 1.2, 1.0]),
+        prop("SafeShelf", [x - 0.2, TIN_Y - 0.165, SAFE_Z], [0.32, 0.02, 0.8], WALNUT, collider=False),
         wall_safe(), safe_inside(), coin_tin(), shutter,
         # The safe's panelling slides away once floor 4's niche is unboarded (so it can only open the
         # lift's floor-4 lock in that lock's turn: the two share their progress flag); solved here or there,
@@ -468,10 +484,10 @@ def safe_corner():
         obj("SafeGate", comps=[behaviour("SolvedLamp", flag="C_Number", unlit=SAFE, lit=SAFE_CORNER + "/WallSafeInside")]),
         obj("SafeLiftButton", comps=[behaviour("SolvedLamp", flag="C_Number", lit=ELEVATOR_BUTTONS + "/FloorButton4",
                                                 unlit=ELEVATOR_BUTTONS + "/FloorLabel4")]),
-        obj("CoinTinGate", comps=[behaviour("SolvedLamp", flag="C_CoinBox", lit=TIN + "/CoinTinNote")]),
+        obj("CoinTinGate", comps=[behaviour("SolvedLamp", flag="C_CoinBox", lit=TIN + "/CoinTinHinge/CoinTinLid/CoinTinNote")]),
         arched_label("SafeName", "THE MANAGER", "支配人", [x - 0.02, SAFE_Y + 0.33, SAFE_Z], 0.055, BRASS,
                      FACING_EAST_VIEWER),
-        close_up(SAFE_CAMERA, [x - 1.3, 1.3, SAFE_Z], 0, 90, [SAFE_ZOOM]),
+        close_up(SAFE_CAMERA, [x - 1.72, 1.57, SAFE_Z], 0, 90, [SAFE_ZOOM]),
     ])
 
 
@@ -481,15 +497,15 @@ HAT_CORNER = F5_PATH + "/HatCorner"
 HAT_CAMERA = HAT_CORNER + "/CameraHatBox"
 HAT_ZOOM = HAT_CORNER + "/HatShelfSpot"
 HAT_BOX = HAT_CORNER + "/HatBox"
-HAT_AT = [-3.95, 2.48, 12.55]  # the box's bottom on the shelf, high on the wall between the boxes and the books
+HAT_AT = [-3.95, 2.48, 10.6]  # the box's bottom on the shelf, high on the wall over the ice box and the carton
 HAT_SIZE = 0.44
 HAT_HIGH = 0.3
-HAT_LID_OPEN = dict(posX=0.0, posY=HAT_HIGH + 0.04, posZ=0.34, rotX=40.0, rotY=0.0, rotZ=0.0)
+HAT_LID_OPEN = dict(posX=-0.24, posY=HAT_HIGH + 0.25, posZ=0.0, rotX=0.0, rotY=0.0, rotZ=80.0)  # up against the wall
 HAT_CARD = color(0.86, 0.8, 0.68)
 FELT = color(0.18, 0.2, 0.3)
 RIBBON = color(0.6, 0.12, 0.16)
 HAT_TAG = [("PORTER'S SMALL KEY.", "管理人の小さな鍵で。"), ("Out of reach:", "手が届かない："), ("hold up the ladder.", "はしごを構えて。")]
-HAT_NOTE = [("The last hat of the", "5階の帽子屋の"), ("shop on floor 5. Yours.", "最後の帽子。あなたに。")]
+HAT_NOTE = [("The hat shop's", "5階の帽子屋の"), ("last hat. Yours!", "最後の帽子。あなたに！")]
 
 
 def hat_box():
@@ -507,6 +523,9 @@ def hat_box():
         behaviour("ButtonDown", button=HAT_BOX + "/HatBoxLid", x=0, y=h + 0.03, z=0)], children=[
         prop("HatBoxLidPlate", [0, 0.015, 0], [a + 0.03, 0.03, a + 0.03], HAT_CARD, collider=False),
         solid("HatBoxLock", "box", [a / 2 + 0.02, -0.03, 0], [0.02, 0.05, 0.05], BRASS),
+        # Read on the lid's underside once it stands open against the wall.
+        obj("HatNote", pos=[0, -0.002, 0], rot=[270, 0, 270], children=note_lines(
+            "HatNoteLine", HAT_NOTE, 0.03, 0.035, [0, 0, 0])),
     ])
     hat = obj("HatInside", children=[
         solid("HatBrim", "cylinder", [0, 0.04, 0], [0.36, 0.012, 0.36], FELT),
@@ -514,14 +533,11 @@ def hat_box():
         solid("HatRibbon", "cylinder", [0, 0.07, 0], [0.205, 0.03, 0.205], RIBBON),
     ])
     tag = note_lines("HatTagLine", HAT_TAG, h - 0.09, 0.022, FACING_WEST_VIEWER, x=a / 2 + 0.004)
-    note = note_lines("HatNoteLine", HAT_NOTE, 0.0, 0.022, [90, 270, 0])
-    for i, line in enumerate(note):
-        line["position"] = [0.05 - i * 0.04, 0.21, 0]
     return obj("HatBox", pos=HAT_AT, comps=[
         box_collider(size=[a + 0.06, h + 0.08, a + 0.06], center=[0, h / 2 + 0.03, 0]),
         behaviour("DefaultBox", subcamera=HAT_CAMERA, lid=HAT_BOX + "/HatBoxLid", **HAT_LID_OPEN),
         tap(call(None, "DefaultBox.ClearOpen")),
-    ], children=[walls, lid, hat] + tag + note)
+    ], children=[walls, lid, hat] + tag)
 
 
 def spare_key():
