@@ -296,7 +296,7 @@ def bell_recess():
             own(c)
         return o
     card = own(card)
-    card["position"] = [0.16, 0.02, 0.0]
+    card["position"] = [0.16, 0.02, 0.012]  # clear of the recess's back
     card["scale"] = [0.4, 0.4, 0.4]
     card["rotation"] = FACING_SOUTH_VIEWER
     coin = obj("BellCoin", pos=[-0.19, -0.14, 0.03], rot=[90, 0, 0], scale=[0.08, 0.008, 0.08], comps=[
@@ -361,7 +361,7 @@ SAFE = SAFE_CORNER + "/WallSafe"
 TIN = SAFE_CORNER + "/CoinTin"
 WALL_X = 4.2
 SAFE_Z = 8.3
-SAFE_Y = 1.85
+SAFE_Y = 1.9
 TIN_Y = 1.3
 FACING_EAST_VIEWER = [0, 90, 0]  # upright on the east wall, read looking east
 SAFE_CODE = [3, 9, 0, 6]  # the lift's code, the same as on floor 4's niche lock
@@ -429,13 +429,13 @@ def coin_tin():
     # The coin box opens its lid to one fixed pose in the lid's parent space; a hinge turned about x makes
     # that pose a lid standing up behind the tin, its underside (where the porter's note is) to the room.
     lid_open_at, lid_open_rot = [0, -0.078, 0.334], 36.63  # the pose the coin box gives an opened lid
-    stand_at, stand_rot = [0, h / 2 + 0.14, -0.11], -100.0  # where it should stand, in the tin's space
+    stand_at, stand_rot = [0, h / 2 + 0.12, -0.12], -115.0  # where it should stand, in the tin's space
     hinge_rot = stand_rot - lid_open_rot
     hinge_at = [stand_at[i] - turned_about_x(lid_open_at, hinge_rot)[i] for i in range(3)]
     closed_at = turned_about_x([0, h / 2 - hinge_at[1], -hinge_at[2]], -hinge_rot)
-    note = obj("CoinTinNote", pos=[0, -0.002, 0], rot=[270, 0, 180], active=False, children=[
-        prop("CoinTinNotePaper", [0, 0, 0.003], [0.4, 0.24, 0.002], PAPER, collider=False)] + note_lines(
-        "TinNoteLine", TIN_NOTE, 0.08, 0.03, [0, 0, 0]))
+    note = obj("CoinTinNote", pos=[0, -0.004, 0], rot=[270, 0, 180], active=False, children=[
+        prop("CoinTinNotePaper", [0, 0, 0], [0.42, 0.25, 0.002], PAPER, collider=False)] + note_lines(
+        "TinNoteLine", TIN_NOTE, 0.08, 0.03, [0, 0, 0], z=-0.003))
     lid = obj("CoinTinLid", pos=closed_at, rot=[-hinge_rot, 0, 0], children=[
         prop("CoinTinLidPlate", [0, 0.01, 0], [w + 0.02, 0.02, d + 0.02], TIN_RED, collider=False), note],
         comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]),
