@@ -170,8 +170,10 @@ TEST_F(Upstairs, TheCoinTinTakesThreeCoinsAndOpens) {
   EXPECT_FALSE(*flag("item_Coin0"));
   EXPECT_TRUE(showing("TinCoin0"));
   EXPECT_FALSE(showing("Select (2)")) << "a placed coin ends the selection";
+  const std::size_t jolts = played(sound::putting1);
   tapOn(kSafeCamera, "CoinTinLid");
   EXPECT_FALSE(showing("CoinTinNote"));
+  EXPECT_EQ(played(sound::putting1), jolts + 1) << "a tap on the lid before the coins are in jolts the tin";
   for (int coin = 1; coin <= 2; ++coin) {
     select(4);
     tapOn(kSafeCamera, "TinGearSlot");
@@ -287,7 +289,7 @@ TEST_P(UpstairsScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   start(5, {});
   openSafeCorner();
   audit(kSafeCamera, {"SafeShutter", "SafeDial1", "SafeDial2", "SafeDial3", "SafeDial4", "SafeCoin",
-                      "TinTrayCoin", "TinGearSlot", "TinLensSlot", "CoinTinLid"});
+                      "TinTrayCoin", "TinGearSlot", "TinLensSlot", "TinLidLatch", "CoinTinLid"});
   start(5, {});
   openHatBox();
   audit(kHatCamera, {"HatBox", "SpareKey"});

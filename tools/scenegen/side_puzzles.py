@@ -1,4 +1,5 @@
-"""The lobby's keepsakes: optional puzzles in the room of floor 1, none of them needed to get out.
+"""Optional puzzles, none of them needed to get out: the lobby's keepsakes on floor 1, and upstairs the staff
+bells on floor 3 and the manager's corner and the hat box on floor 5.
 
     Guest book   on the bench left of the doorway ("roomS"): it opens on a tap and tells of the porter's
                  chest and the small key every visitor carries from the start.
@@ -12,6 +13,22 @@
                  coloured stripes; set the four dials to them and the panel slides into the wall,
                  uncovering the builder's note (shown too once the floor-5 colour lock is open). Its name
                  is arched over the plate.
+
+    Staff bells  floor 3, right of the doorway ("roomS"): a cupboard door (shut until the mallet is found)
+                 over a tea rota and a steel shutter (down until the letter lock is open) over three bell
+                 pushes. The rota's order (left, centre, right, left, centre) opens the panel: it shares
+                 its flag with the marimba, so it can only ever stand in for the marimba in its turn, and
+                 it lights the car's floor-5 button itself. Behind it: the marimba's corner card, a note
+                 and a coin.
+    Wall safe    floor 5, east wall ("roomE"): behind walnut panelling until floor 4's niche is unboarded;
+                 the lift's code (the niche lock's, with which it shares its flag) opens it and lights the
+                 floor-4 button. Inside: a note and a coin.
+    Coin tin     on the shelf under the safe: three coins (its own, once the balloon's coin is in the
+                 vending machine; the bells'; the safe's) go in one a tap at its GEAR slot (a gear or the
+                 crowbar held up) or its LENS slot (the binoculars held up); then its lid opens on a note.
+    Hat box      floor 5, high on the west wall ("roomW"): the porter's small key opens it while the
+                 ladder (or the key tagged "IZ") is held up; the porter's spare hangs beside it for
+                 whichever of the chest and the hat box comes second. Inside: the hat shop's last hat.
 
 Every tap here answers with a sound or a change a player sees; the close-ups open from their own zoom
 targets, which are clear of the floor's other targets. The module also gives the locked lids of floors
@@ -441,6 +458,12 @@ def coin_tin():
         comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]),
                tap(call(TIN + "/TinGearSlot", "MetalBoxSetCoins.Open"))])
     hinge = obj("CoinTinHinge", pos=hinge_at, rot=[hinge_rot, 0, 0], children=[lid])
+    # Until the three coins are in, a tap on the lid jolts the tin instead of passing in silence.
+    latch = obj("TinLidLatch", pos=[0, h / 2 + 0.06, 0], comps=[
+        box_collider(size=[w + 0.04, 0.16, d + 0.04]),
+        behaviour("ButtonDown", button=TIN + "/CoinTinBody", x=0, y=0.02, z=0),
+        behaviour("SolvedLamp", flag="C_CoinBox", unlit=TIN + "/TinLidLatch"),
+        tap(call(None, "ButtonDown.Shake"))])
     coin_fields = dict(subcamera=SAFE_CAMERA, coin0=TIN + "/TinCoin0", coin1=TIN + "/TinCoin1", coin2=TIN + "/TinCoin2",
                        lidTransform=TIN + "/CoinTinHinge/CoinTinLid")
 
@@ -462,7 +485,7 @@ def coin_tin():
         obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
         obj("TinMarkTitle", pos=[0, -0.125, front], rot=[0, 180, 0], comps=[label3d("3 COINS", 0.03, WHITE, ja="コイン3枚")]),
         solid("TinCoinRest", "box", [0.27, -0.06, 0.02], [0.09, 0.18, 0.09], WALNUT),
-        crank, peep, hinge, tray] + windows + coins)
+        crank, peep, hinge, latch, tray] + windows + coins)
 
 
 def safe_corner():
