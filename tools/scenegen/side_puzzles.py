@@ -292,8 +292,8 @@ def bell_panel():
         pushes.append(obj("BellPush" + "LCR"[i], pos=[bell_x(i), 0.0, 0.06], rot=[90, 0, 0], scale=[0.13, 0.03, 0.13], comps=[
             mesh("cylinder", RED), {"type": "CapsuleCollider", "radius": 0.5, "height": 1.0, "direction": 1},
             tap(call(BELL_PANEL, "OrderPanel." + ops[i]))]))
-        pushes.append(obj("BellName%d" % (i + 1), pos=[bell_x(i), -0.13, 0.045], rot=FACING_SOUTH_VIEWER,
-                          comps=[label3d(name, 0.05, INK, ja=ja)]))
+        pushes.append(obj("BellName%d" % (i + 1), pos=[bell_x(i), -0.15, 0.045], rot=FACING_SOUTH_VIEWER,
+                          comps=[label3d(name, 0.066, INK, ja=ja)]))
     return obj("BellPanel", pos=BELL_AT, comps=[
         behaviour("OrderPanel", subCamera=BELL_CAMERA, L=BELL_PANEL + "/BellPushL", C=BELL_PANEL + "/BellPushC",
                   R=BELL_PANEL + "/BellPushR"),
@@ -340,8 +340,8 @@ def bell_corner():
     ])
     rota = obj("BellRota", pos=[x, y + 0.4, z + 0.02], children=[
         prop("BellRotaCard", [0, 0, 0], [0.72, 0.14, 0.01], PAPER, collider=False),
-        obj("BellRotaTitle", pos=[0, 0.03, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
-        obj("BellRotaText", pos=[0, -0.035, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d(BELL_ROTA, 0.045, RED, ja=BELL_ROTA_JA)]),
+        obj("BellRotaTitle", pos=[0, 0.035, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
+        obj("BellRotaText", pos=[0, -0.045, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d(BELL_ROTA, 0.066, RED, ja=BELL_ROTA_JA)]),
     ])
     shutter = obj("BellShutter", pos=[x, y, z + 0.1], scale=[0.74, 0.44, 0.02], comps=[
         mesh("box", STEEL), box_collider(),
@@ -437,9 +437,9 @@ def coin_tin():
     and the lid drops open to the front."""
     w, h, d = 0.44, 0.3, 0.26
     front = d / 2 + 0.002
-    coins = [obj("TinCoin%d" % k, pos=[0.13 - 0.13 * k, -0.07, front], rot=[90, 0, 0], scale=[0.07, 0.006, 0.07],
+    coins = [obj("TinCoin%d" % k, pos=[0.13 - 0.13 * k, -0.05, front], rot=[90, 0, 0], scale=[0.07, 0.006, 0.07],
                  active=False, comps=[mesh("cylinder", BRASS)]) for k in range(3)]
-    windows = [solid("TinWindow%d" % k, "cylinder", [0.13 - 0.13 * k, -0.07, front - 0.003], [0.085, 0.004, 0.085],
+    windows = [solid("TinWindow%d" % k, "cylinder", [0.13 - 0.13 * k, -0.05, front - 0.003], [0.085, 0.004, 0.085],
                      BLACK) for k in range(3)]
     for window in windows:
         window["rotation"] = [90, 0, 0]
@@ -468,10 +468,10 @@ def coin_tin():
                        lidTransform=TIN + "/CoinTinHinge/CoinTinLid")
 
     def slot(name, x, word, ja, coin_box, calls):
-        return obj(name, pos=[x, 0.06, front], children=[
+        return obj(name, pos=[x, 0.11, front], children=[
             solid(name + "Gap", "box", [0, 0, 0], [0.12, 0.018, 0.004], BLACK),
-            obj(name + "Word", pos=[0, -0.045, 0.002], rot=[0, 180, 0], comps=[label3d(word, 0.028, WHITE, ja=ja)]),
-        ], comps=[box_collider(size=[0.2, 0.13, 0.02], center=[0, -0.01, 0]),
+            obj(name + "Word", pos=[0, -0.075, 0.002], rot=[0, 180, 0], comps=[label3d(word, 0.06, WHITE, ja=ja)]),
+        ], comps=[box_collider(size=[0.2, 0.12, 0.02], center=[0, -0.02, 0]),
                   behaviour("ButtonDown", button=TIN + "/CoinTinBody", x=0, y=0.02, z=0), coin_box, tap(calls)])
     crank = slot("TinGearSlot", 0.105, "GEAR", "歯車", behaviour("MetalBoxSetCoins", iLBNumber=4, **coin_fields),
                  call(None, "MetalBoxSetCoins.SetCoin"))
@@ -483,7 +483,6 @@ def coin_tin():
         tap(call(None, "LooseItem.Take"))])
     return obj("CoinTin", pos=[WALL_X - 0.25, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
         obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
-        obj("TinMarkTitle", pos=[0, -0.125, front], rot=[0, 180, 0], comps=[label3d("3 COINS", 0.03, WHITE, ja="コイン3枚")]),
         solid("TinCoinRest", "box", [0.27, -0.06, 0.02], [0.09, 0.18, 0.09], WALNUT),
         crank, peep, hinge, latch, tray] + windows + coins)
 
@@ -527,7 +526,7 @@ HAT_LID_OPEN = dict(posX=-0.24, posY=HAT_HIGH + 0.25, posZ=0.0, rotX=0.0, rotY=0
 HAT_CARD = color(0.86, 0.8, 0.68)
 FELT = color(0.18, 0.2, 0.3)
 RIBBON = color(0.6, 0.12, 0.16)
-HAT_TAG = [("PORTER'S SMALL KEY.", "管理人の小さな鍵で。"), ("Out of reach:", "手が届かない："), ("hold up the ladder.", "はしごを構えて。")]
+HAT_TAG = [("PORTER'S KEY", "管理人の鍵"), ("+ LADDER", "＋はしご")]
 HAT_NOTE = [("The hat shop's", "5階の帽子屋の"), ("last hat. Yours!", "最後の帽子。あなたに！")]
 
 
@@ -539,7 +538,7 @@ def hat_box():
         prop("HatBoxBack", [-a / 2 + 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
         prop("HatBoxLeft", [0, h / 2, -a / 2 + 0.01], [a, h, 0.02], HAT_CARD, collider=False),
         prop("HatBoxRight", [0, h / 2, a / 2 - 0.01], [a, h, 0.02], HAT_CARD, collider=False),
-        prop("HatBoxBand", [a / 2 + 0.002, h - 0.06, 0], [0.004, 0.03, a], RIBBON, collider=False),
+        prop("HatBoxBand", [a / 2 + 0.002, h - 0.04, 0], [0.004, 0.03, a], RIBBON, collider=False),
     ])
     # The lid carries the refusal shake: a locked lid jumps a little.
     lid = obj("HatBoxLid", pos=[0, h, 0], comps=[
@@ -555,7 +554,7 @@ def hat_box():
         solid("HatCrown", "cylinder", [0, 0.12, 0], [0.2, 0.15, 0.2], FELT),
         solid("HatRibbon", "cylinder", [0, 0.07, 0], [0.205, 0.03, 0.205], RIBBON),
     ])
-    tag = note_lines("HatTagLine", HAT_TAG, h - 0.09, 0.022, FACING_WEST_VIEWER, x=a / 2 + 0.004)
+    tag = note_lines("HatTagLine", HAT_TAG, h - 0.11, 0.062, FACING_WEST_VIEWER, x=a / 2 + 0.004)
     return obj("HatBox", pos=HAT_AT, comps=[
         box_collider(size=[a + 0.06, h + 0.08, a + 0.06], center=[0, h / 2 + 0.03, 0]),
         behaviour("DefaultBox", subcamera=HAT_CAMERA, lid=HAT_BOX + "/HatBoxLid", **HAT_LID_OPEN),
@@ -567,7 +566,7 @@ def spare_key():
     """A small key on a hook beside the box: the porter's spare, there while the small key is neither
     carried nor needed any more (both the porter's chest and the hat box open)."""
     x, y, z = HAT_AT
-    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.42], comps=[
+    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.36], comps=[
         box_collider(size=[0.06, 0.18, 0.16], center=[0, -0.04, 0]),
         behaviour("LooseItem", subcamera=HAT_CAMERA, item="item_Key", goneWhenAll=["C_PChest", "C_DefaultBox"]),
         tap(call(None, "LooseItem.Take"))], children=[
@@ -586,7 +585,7 @@ def hat_corner():
         zoom_target("HatShelfSpot", HAT_CAMERA, center=[x, y + 0.22, z + 0.15], size=[0.7, 0.9, 1.3]),
         prop("HatShelf", [-4.03, y - 0.015, z + 0.1], [0.34, 0.03, 0.95], WALNUT, collider=False),
         hat_box(), key,
-        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.15], 34, LOOK_WEST, [HAT_ZOOM]),
+        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.1], 34, LOOK_WEST, [HAT_ZOOM]),
     ])
 
 
