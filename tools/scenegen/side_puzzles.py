@@ -339,7 +339,7 @@ def bell_corner():
             comps=[label3d("STAFF", 0.08, BRASS, ja="職員")]),
     ])
     rota = obj("BellRota", pos=[x, y + 0.4, z + 0.02], children=[
-        prop("BellRotaCard", [0, 0, 0], [0.72, 0.14, 0.01], PAPER, collider=False),
+        prop("BellRotaCard", [0, 0, 0], [0.78, 0.15, 0.01], PAPER, collider=False),
         obj("BellRotaTitle", pos=[0, 0.035, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
         obj("BellRotaText", pos=[0, -0.045, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d(BELL_ROTA, 0.066, RED, ja=BELL_ROTA_JA)]),
     ])
@@ -489,11 +489,11 @@ def coin_tin():
 
 def safe_corner():
     x = WALL_X
-    shutter = obj("SafeShutter", pos=[x - 0.33, SAFE_Y, SAFE_Z], scale=[0.02, 0.44, 0.6], comps=[
+    shutter = obj("SafeShutter", pos=[x - 0.33, SAFE_Y - 0.01, SAFE_Z], scale=[0.02, 0.42, 0.6], comps=[
         mesh("box", WALNUT), box_collider(),
         behaviour("ButtonDown", button=SAFE_CORNER + "/SafeShutter", x=x - 0.33, y=SAFE_Y + 0.02, z=SAFE_Z),
         tap(call(None, "ButtonDown.Shake"))], children=[
-        obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.44, 1 / 0.6], rot=FACING_EAST_VIEWER,
+        obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.42, 1 / 0.6], rot=FACING_EAST_VIEWER,
             comps=[label3d("PRIVATE", 0.06, BRASS, ja="私用")])])
     return group("SafeCorner", [
         zoom_target("SafeCornerSpot", SAFE_CAMERA, center=[x - 0.2, 1.6, SAFE_Z], size=[0.5, 1.2, 1.0]),
@@ -507,7 +507,7 @@ def safe_corner():
         obj("SafeLiftButton", comps=[behaviour("SolvedLamp", flag="C_Number", lit=ELEVATOR_BUTTONS + "/FloorButton4",
                                                 unlit=ELEVATOR_BUTTONS + "/FloorLabel4")]),
         obj("CoinTinGate", comps=[behaviour("SolvedLamp", flag="C_CoinBox", lit=TIN + "/CoinTinHinge/CoinTinLid/CoinTinNote")]),
-        arched_label("SafeName", "THE MANAGER", "支配人", [x - 0.02, SAFE_Y + 0.33, SAFE_Z], 0.055, BRASS,
+        arched_label("SafeName", "THE MANAGER", "支配人", [x - 0.02, SAFE_Y + 0.36, SAFE_Z], 0.055, BRASS,
                      FACING_EAST_VIEWER),
         close_up(SAFE_CAMERA, [x - 1.72, 1.57, SAFE_Z], 0, 90, [SAFE_ZOOM]),
     ])
@@ -519,10 +519,10 @@ HAT_CORNER = F5_PATH + "/HatCorner"
 HAT_CAMERA = HAT_CORNER + "/CameraHatBox"
 HAT_ZOOM = HAT_CORNER + "/HatShelfSpot"
 HAT_BOX = HAT_CORNER + "/HatBox"
-HAT_AT = [-3.95, 2.48, 10.6]  # the box's bottom on the shelf, high on the wall over the ice box and the carton
-HAT_SIZE = 0.44
+HAT_AT = [-3.92, 2.48, 10.6]  # the box's bottom on the shelf, high on the wall over the ice box and the carton
+HAT_SIZE = 0.52
 HAT_HIGH = 0.3
-HAT_LID_OPEN = dict(posX=-0.24, posY=HAT_HIGH + 0.25, posZ=0.0, rotX=0.0, rotY=0.0, rotZ=80.0)  # up against the wall
+HAT_LID_OPEN = dict(posX=-0.27, posY=HAT_HIGH + 0.275, posZ=0.0, rotX=0.0, rotY=0.0, rotZ=80.0)  # up against the wall
 HAT_CARD = color(0.86, 0.8, 0.68)
 FELT = color(0.18, 0.2, 0.3)
 RIBBON = color(0.6, 0.12, 0.16)
@@ -566,7 +566,7 @@ def spare_key():
     """A small key on a hook beside the box: the porter's spare, there while the small key is neither
     carried nor needed any more (both the porter's chest and the hat box open)."""
     x, y, z = HAT_AT
-    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.36], comps=[
+    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.38], comps=[
         box_collider(size=[0.06, 0.18, 0.16], center=[0, -0.04, 0]),
         behaviour("LooseItem", subcamera=HAT_CAMERA, item="item_Key", goneWhenAll=["C_PChest", "C_DefaultBox"]),
         tap(call(None, "LooseItem.Take"))], children=[
@@ -583,9 +583,9 @@ def hat_corner():
     key["children"][1]["rotation"] = [0, 0, 90]  # the bow's ring faces the room
     return group("HatCorner", [
         zoom_target("HatShelfSpot", HAT_CAMERA, center=[x, y + 0.22, z + 0.15], size=[0.7, 0.9, 1.3]),
-        prop("HatShelf", [-4.03, y - 0.015, z + 0.1], [0.34, 0.03, 0.95], WALNUT, collider=False),
+        prop("HatShelf", [-3.95, y - 0.015, z + 0.1], [0.5, 0.03, 0.95], WALNUT, collider=False),
         hat_box(), key,
-        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.1], 34, LOOK_WEST, [HAT_ZOOM]),
+        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.07], 34, LOOK_WEST, [HAT_ZOOM]),
     ])
 
 
