@@ -554,7 +554,7 @@ def hat_box():
         solid("HatCrown", "cylinder", [0, 0.12, 0], [0.2, 0.15, 0.2], FELT),
         solid("HatRibbon", "cylinder", [0, 0.07, 0], [0.205, 0.03, 0.205], RIBBON),
     ])
-    tag = note_lines("HatTagLine", HAT_TAG, h - 0.11, 0.062, FACING_WEST_VIEWER, x=a / 2 + 0.004)
+    tag = note_lines("HatTagLine", HAT_TAG, h - 0.105, 0.066, FACING_WEST_VIEWER, x=a / 2 + 0.004)
     return obj("HatBox", pos=HAT_AT, comps=[
         box_collider(size=[a + 0.06, h + 0.08, a + 0.06], center=[0, h / 2 + 0.03, 0]),
         behaviour("DefaultBox", subcamera=HAT_CAMERA, lid=HAT_BOX + "/HatBoxLid", **HAT_LID_OPEN),
@@ -585,7 +585,7 @@ def hat_corner():
         zoom_target("HatShelfSpot", HAT_CAMERA, center=[x, y + 0.22, z + 0.15], size=[0.7, 0.9, 1.3]),
         prop("HatShelf", [-3.95, y - 0.015, z + 0.1], [0.5, 0.03, 0.95], WALNUT, collider=False),
         hat_box(), key,
-        close_up(HAT_CAMERA, [-3.0, y + 0.87, z + 0.07], 34, LOOK_WEST, [HAT_ZOOM]),
+        close_up(HAT_CAMERA, [-2.88, y + 0.92, z + 0.07], 34, LOOK_WEST, [HAT_ZOOM]),
     ])
 
 
