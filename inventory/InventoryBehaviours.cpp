@@ -1,6 +1,7 @@
 #include "inventory/InventoryBehaviours.h"
 #include "inventory/ItemListCameraController.h"
 #include "inventory/ItemZoomCamera.h"
+#include "inventory/LooseItem.h"
 #include "platform/Collider.h"
 #include "platform/Registry.h"
 #include "platform/Ui.h"
@@ -137,6 +138,14 @@ void table(Registry& registry) {
       .field("leftButton", &ItemZoomCamera::leftButton)
       .field("rightButton", &ItemZoomCamera::rightButton)
       .op("Back2", &ItemZoomCamera::Back2);
+
+  registry.add<LooseItem>("LooseItem")
+      .field("subcamera", &LooseItem::subcamera)
+      .field("item", &LooseItem::item)
+      .field("after", &LooseItem::after)
+      .field("goneWhen", &LooseItem::goneWhen)
+      .field("goneWhenAll", &LooseItem::goneWhenAll)
+      .op("Take", &LooseItem::Take);
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ const Clue kClues[] = {
     {"expect C_N3Hint true", 1, {"FarSignDigit0", "FarSignDigit1", "FarSignDigit2", "FarSignDigit3"}},
 };
 
+// The side puzzles' clues, where the side walkthrough shows them.
+const Clue kSideClues[] = {
+    {"expect active BellShutter false", 1, {"BellRotaText", "BellName1", "BellName2", "BellName3"}},
+    {"expect active SafeShutter false",
+     1,
+     {"SafeDial1Digit", "SafeDial2Digit", "SafeDial3Digit", "SafeDial4Digit"}},
+    {"expect active WallSafeInside true", 1, {"TinGearSlotWord", "TinLensSlotWord"}},
+    {"expect C_DefaultBox false", 1, {"HatTagLine0", "HatTagLine1"}},
+};
+
 class ClueText : public ContentFixture {
  protected:
   // The camera a player sees the object through: the topmost enabled one that draws its layer.
@@ -116,40 +126,50 @@ class ClueText : public ContentFixture {
     if (smallest < kMinimum) faults << "\n  " << name << ": " << smallest << " px high";
     if (covered) faults << "\n  " << name << ": under the user interface or off the screen";
   }
+
+  // Plays a walkthrough from the title with a look at each clue after its line; a headless "screenshot"
+  // measures instead.
+  template <std::size_t N>
+  void walkAndMeasure(const char* walkthrough, const Clue (&clues)[N]) {
+    w->device().setScreenSize(kWidth, kHeight);
+    ASSERT_FALSE(w->loadSceneNow("TitleScene").has_value());
+    std::ifstream file(std::string(FF_SOURCE_DIR) + "/tests/walkthrough/" + walkthrough);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 100u);
+
+    std::ostringstream script;
+    std::vector<int> seen(N, 0);
+    std::vector<bool> looked(N, false);
+    for (const std::string& line : lines) {
+      script << line << "\n";
+      for (std::size_t i = 0; i < N; ++i)
+        if (line == clues[i].after && ++seen[i] == clues[i].occurrence) script << "screenshot " << i << "\n";
+    }
+    std::ostringstream faults;
+    ScriptDisplay display;
+    display.screenshot = [&](const std::string& which) -> std::optional<std::string> {
+      const std::size_t i = std::stoul(which);
+      looked[i] = true;
+      for (const char* name : clues[i].names) measure(name, faults);
+      return std::nullopt;
+    };
+    std::istringstream in(script.str());
+    std::ostringstream out;
+    ScriptRunner runner(*w, 30.0, std::move(display));
+    EXPECT_TRUE(runner.run(in, out).ok()) << out.str();
+    for (std::size_t i = 0; i < N; ++i) EXPECT_TRUE(looked[i]) << clues[i].after;
+    EXPECT_TRUE(faults.str().empty())
+        << "clues a player cannot read at " << kWidth << " x " << kHeight << ":" << faults.str();
+  }
 };
 
 TEST_F(ClueText, EveryClueTheWalkthroughReadsIsBigAndClear) {
-  w->device().setScreenSize(kWidth, kHeight);
-  ASSERT_FALSE(w->loadSceneNow("TitleScene").has_value());
-  std::ifstream file(std::string(FF_SOURCE_DIR) + "/tests/walkthrough/new-game.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  ASSERT_GT(lines.size(), 100u);
+  walkAndMeasure("new-game.txt", kClues);
+}
 
-  // The walkthrough with a look at each clue after its line; a headless "screenshot" measures instead.
-  std::ostringstream script;
-  std::vector<int> seen(std::size(kClues), 0);
-  std::vector<bool> looked(std::size(kClues), false);
-  for (const std::string& line : lines) {
-    script << line << "\n";
-    for (std::size_t i = 0; i < std::size(kClues); ++i)
-      if (line == kClues[i].after && ++seen[i] == kClues[i].occurrence) script << "screenshot " << i << "\n";
-  }
-  std::ostringstream faults;
-  ScriptDisplay display;
-  display.screenshot = [&](const std::string& which) -> std::optional<std::string> {
-    const std::size_t i = std::stoul(which);
-    looked[i] = true;
-    for (const char* name : kClues[i].names) measure(name, faults);
-    return std::nullopt;
-  };
-  std::istringstream in(script.str());
-  std::ostringstream out;
-  ScriptRunner runner(*w, 30.0, std::move(display));
-  EXPECT_TRUE(runner.run(in, out).ok()) << out.str();
-  for (std::size_t i = 0; i < std::size(kClues); ++i) EXPECT_TRUE(looked[i]) << kClues[i].after;
-  EXPECT_TRUE(faults.str().empty()) << "clues a player cannot read at " << kWidth << " x " << kHeight << ":"
-                                    << faults.str();
+TEST_F(ClueText, EveryClueOfTheSidePuzzlesIsBigAndClear) {
+  walkAndMeasure("side-puzzles.txt", kSideClues);
 }
 
 }  // namespace

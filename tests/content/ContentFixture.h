@@ -24,19 +24,22 @@ namespace ff::test {
 
 constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
 
-// What keeps a box-collider target from a thumb in a camera's view: under kThumb across, its centre
-// off that camera's screen, or its centre under one of `controls`; each problem on a line of its own.
+// What keeps a target (a box or capsule collider: the box that holds it) from a thumb in a camera's view:
+// under kThumb across, its centre off that camera's screen, or its centre under one of `controls`; each
+// problem on a line of its own.
 inline void reportThumbProblems(std::ostream& problems, const Camera& camera, const std::string& cameraName,
                                 const GameObject& o, const std::string& target,
                                 const std::vector<Rect>& controls) {
-  const auto* box = o.getComponent<BoxCollider>();
-  if (box == nullptr) throw std::runtime_error(target + " has no box collider");
-  const auto area = screenRectOfBox(camera, o, box->center, box->size);
+  const Collider* collider = o.getComponent<BoxCollider>();
+  if (collider == nullptr) collider = o.getComponent<CapsuleCollider>();
+  if (collider == nullptr) throw std::runtime_error(target + " has no box or capsule collider");
+  const Bounds bounds = collider->localBounds();
+  const auto area = screenRectOfBox(camera, o, (bounds.lo + bounds.hi) * 0.5f, bounds.hi - bounds.lo);
   if (!area) throw std::runtime_error(target + " is behind " + cameraName);
   if (std::min(area->width, area->height) < kThumb)
     problems << "\n  " << target << " in " << cameraName << ": " << std::min(area->width, area->height)
              << " px";
-  const auto centre = camera.worldToScreenPoint(box->worldCenter());
+  const auto centre = camera.worldToScreenPoint(collider->worldCenter());
   const Vec2 c{centre->x, centre->y};
   if (!camera.pixelRect().contains(c)) problems << "\n  " << target << " off the screen of " << cameraName;
   for (const Rect& r : controls)

@@ -57,18 +57,7 @@ class BehavioursInPlay : public ::testing::Test {
 
 // Classes that no optional puzzle can carry yet without breaking the escape, each for what the progress
 // record cannot give. A class here that a scene comes to carry fails the test too: take it off the list.
-const std::set<std::string> kWaitingForAPlace = {
-    // The coin boxes need all three coins; coin 0 is the vending machine's, and no tap picks up 1 or 2.
-    "SetCoins",
-    "MetalBoxSetCoins",
-    // The small key of a new game is the only key it takes, and the porter's chest uses it up.
-    "DefaultBox",
-    // Their flags are the blockade lock's and the marimba's, whose floor buttons only their own solve
-    // shows: solved here first, the floor-4 or floor-5 button would stay dark until a restart.
-    "NumberDial",
-    "NumberPanel",
-    "OrderPanel",
-};
+const std::set<std::string> kWaitingForAPlace = {};
 
 TEST_F(BehavioursInPlay, EveryRegisteredClassIsCarriedAndEverySoundOnlyCueIsBound) {
   collect("TitleScene");

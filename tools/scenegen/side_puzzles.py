@@ -1,4 +1,5 @@
-"""The lobby's keepsakes: optional puzzles in the room of floor 1, none of them needed to get out.
+"""Optional puzzles, none of them needed to get out: the lobby's keepsakes on floor 1, and upstairs the staff
+bells on floor 3 and the manager's corner and the hat box on floor 5.
 
     Guest book   on the bench left of the doorway ("roomS"): it opens on a tap and tells of the porter's
                  chest and the small key every visitor carries from the start.
@@ -13,11 +14,29 @@
                  uncovering the builder's note (shown too once the floor-5 colour lock is open). Its name
                  is arched over the plate.
 
+    Staff bells  floor 3, right of the doorway ("roomS"): a cupboard door (shut until the mallet is found)
+                 over a tea rota and a steel shutter (down until the letter lock is open) over three bell
+                 pushes. The rota's order (left, centre, right, left, centre) opens the panel: it shares
+                 its flag with the marimba, so it can only ever stand in for the marimba in its turn, and
+                 it lights the car's floor-5 button itself. Behind it: the marimba's corner card, a note
+                 and a coin.
+    Wall safe    floor 5, east wall ("roomE"): behind walnut panelling until floor 4's niche is unboarded;
+                 the lift's code (the niche lock's, with which it shares its flag) opens it and lights the
+                 floor-4 button. Inside: a note and a coin.
+    Coin tin     on the shelf under the safe: three coins (its own, once the balloon's coin is in the
+                 vending machine; the bells'; the safe's) go in one a tap at its GEAR slot (a gear or the
+                 crowbar held up) or its LENS slot (the binoculars held up); then its lid opens on a note.
+    Hat box      floor 5, high on the west wall ("roomW"): the porter's small key opens it while the
+                 ladder (or the key tagged "IZ") is held up; the porter's spare hangs beside it for
+                 whichever of the chest and the hat box comes second. Inside: the hat shop's last hat.
+
 Every tap here answers with a sound or a change a player sees; the close-ups open from their own zoom
 targets, which are clear of the floor's other targets. The module also gives the locked lids of floors
 1 and 2 (which open on a tap once their box is solved) a latch, so that a tap before that is answered
 with the refusal shake instead of silence.
 """
+
+import math
 
 from scene import *
 from rows03 import LOOK_WEST, close_up, deeper_close_up, solid, zoom_target
@@ -244,6 +263,332 @@ def builder_corner():
     ])
 
 
+# ---- floor 3: the staff bell panel on the south wall ----------------------------------------------------
+
+F3 = 3
+F3_PATH = "Building/Floor3"
+BELL_CORNER = F3_PATH + "/BellCorner"
+BELL_PANEL = BELL_CORNER + "/BellPanel"
+BELL_CAMERA = BELL_CORNER + "/CameraBellPanel"
+BELL_ZOOM = BELL_CORNER + "/BellCornerSpot"
+BELL_AT = [-3.1, 1.45, 3.66]  # the panel's back against the south wall, right of the doorway
+BELL_NAMES = [("ANN", "アン"), ("BEA", "ビー"), ("CY", "サイ")]  # the pushes from the viewer's left to right
+BELL_ROTA = "ANN  BEA  CY  ANN  BEA"  # left, centre, right, left, centre
+BELL_ROTA_JA = "アン ビー サイ アン ビー"
+CREAM = color(0.92, 0.88, 0.78)
+STEEL = color(0.62, 0.64, 0.66)
+STAFF_NOTE = [("The tea round", "お茶の順番で"), ("opened floor 5.", "5階が開いた。"),
+              ("The coin is for", "コインは5階の"), ("the tin. - Cy", "缶に。 サイ")]
+
+
+def bell_x(i):
+    return 0.22 - 0.22 * i  # left (+x, the viewer faces south) to right
+
+
+def bell_panel():
+    pushes = []
+    ops = ["LeftButton", "CenterButton", "RightButton"]
+    for i, (name, ja) in enumerate(BELL_NAMES):
+        pushes.append(obj("BellPush" + "LCR"[i], pos=[bell_x(i), 0.0, 0.06], rot=[90, 0, 0], scale=[0.13, 0.03, 0.13], comps=[
+            mesh("cylinder", RED), {"type": "CapsuleCollider", "radius": 0.5, "height": 1.0, "direction": 1},
+            tap(call(BELL_PANEL, "OrderPanel." + ops[i]))]))
+        pushes.append(obj("BellName%d" % (i + 1), pos=[bell_x(i), -0.15, 0.045], rot=FACING_SOUTH_VIEWER,
+                          comps=[label3d(name, 0.066, INK, ja=ja)]))
+    return obj("BellPanel", pos=BELL_AT, comps=[
+        behaviour("OrderPanel", subCamera=BELL_CAMERA, L=BELL_PANEL + "/BellPushL", C=BELL_PANEL + "/BellPushC",
+                  R=BELL_PANEL + "/BellPushR"),
+    ], children=[prop("BellPanelPlate", [0, 0, 0.02], [0.7, 0.4, 0.04], BRASS, collider=False)] + pushes)
+
+
+def bell_recess():
+    """Behind the panel: the card of the picture's corners (the one the marimba also gives), the staff's
+    note and a coin for the tin on floor 5. All there once the floor-5 button is lit, whoever lit it."""
+    import rows22
+    card = rows22.order_card()
+
+    def own(o):
+        o["name"] = "Bell" + o["name"]
+        o.pop("layer", None)
+        for c in o.get("children", []):
+            own(c)
+        return o
+    card = own(card)
+    card["position"] = [0.16, 0.02, 0.012]  # clear of the recess's back
+    card["scale"] = [0.4, 0.4, 0.4]
+    card["rotation"] = FACING_SOUTH_VIEWER
+    coin = obj("BellCoin", pos=[-0.19, -0.14, 0.03], rot=[90, 0, 0], scale=[0.08, 0.008, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
+        behaviour("LooseItem", subcamera=BELL_CAMERA, item="item_Coin2", after="C_Order", goneWhen=["C_CoinBox2"]),
+        tap(call(None, "LooseItem.Take"))])
+    x, y, z = BELL_AT
+    return obj("BellRecess", pos=[x, y, z - 0.03], active=False, children=[
+        prop("BellRecessBack", [0, 0, 0], [0.72, 0.42, 0.01], CREAM, collider=False), card, coin,
+    ] + note_lines("BellNoteLine", STAFF_NOTE, 0.14, 0.03, FACING_SOUTH_VIEWER, x=-0.19, z=0.01))
+
+
+def bell_corner():
+    x, y, z = BELL_AT
+    # Two covers: the cupboard door over the rota and the panel stays shut until the mallet is found, the
+    # panel's steel shutter until the letter lock is open; so the tune's turn is the only turn this panel
+    # can take, and it stands in for the marimba then (the two share their progress flag).
+    door = obj("BellFlap", pos=[x, y + 0.13, z + 0.14], scale=[0.8, 0.82, 0.02], comps=[
+        mesh("box", OAK), box_collider(),
+        behaviour("ButtonDown", button=BELL_CORNER + "/BellFlap", x=x, y=y + 0.15, z=z + 0.14),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("BellFlapText", pos=[0, 0.2, 0.6], scale=[1 / 0.8, 1 / 0.82, 1 / 0.02], rot=FACING_SOUTH_VIEWER,
+            comps=[label3d("STAFF", 0.08, BRASS, ja="職員")]),
+    ])
+    rota = obj("BellRota", pos=[x, y + 0.4, z + 0.02], children=[
+        prop("BellRotaCard", [0, 0, 0], [0.78, 0.15, 0.01], PAPER, collider=False),
+        obj("BellRotaTitle", pos=[0, 0.035, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d("TEA ROUND", 0.035, INK, ja="お茶当番")]),
+        obj("BellRotaText", pos=[0, -0.045, 0.008], rot=FACING_SOUTH_VIEWER, comps=[label3d(BELL_ROTA, 0.066, RED, ja=BELL_ROTA_JA)]),
+    ])
+    shutter = obj("BellShutter", pos=[x, y, z + 0.1], scale=[0.74, 0.44, 0.02], comps=[
+        mesh("box", STEEL), box_collider(),
+        behaviour("ButtonDown", button=BELL_CORNER + "/BellShutter", x=x, y=y + 0.02, z=z + 0.1),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("BellShutterText", pos=[0, 0, 0.6], scale=[1 / 0.74, 1 / 0.44, 1 / 0.02], rot=FACING_SOUTH_VIEWER,
+            comps=[label3d("LOCKED", 0.08, INK, ja="施錠")]),
+    ])
+    return group("BellCorner", [
+        zoom_target("BellCornerSpot", BELL_CAMERA, center=[x, y + 0.2, z + 0.15], size=[1.3, 1.35, 0.3]),
+        bell_recess(), bell_panel(), shutter, rota, door,
+        obj("BellFlapGate", comps=[behaviour("SolvedLamp", flag="C_Mallet", unlit=BELL_CORNER + "/BellFlap")]),
+        obj("BellShutterGate", comps=[behaviour("SolvedLamp", flag="C_CI", unlit=BELL_CORNER + "/BellShutter")]),
+        # Rung, the panel is gone into the wall and its recess shows (after a restart too, and when the
+        # marimba rang first); the car's floor-5 button lights at once either way.
+        obj("BellPanelGate", comps=[behaviour("SolvedLamp", flag="C_Order", unlit=BELL_PANEL,
+                                               lit=BELL_CORNER + "/BellRecess")]),
+        obj("BellLiftButton", comps=[behaviour("SolvedLamp", flag="C_Order", lit=ELEVATOR_BUTTONS + "/FloorButton5",
+                                                unlit=ELEVATOR_BUTTONS + "/FloorLabel5")]),
+        arched_label("BellName", "STAFF ONLY", "職員専用", [x, y + 0.62, z + 0.02], 0.06, BRASS, FACING_SOUTH_VIEWER),
+        close_up(BELL_CAMERA, [x, y + 0.1, z + 1.5], 0, LOOK_SOUTH, [BELL_ZOOM]),
+    ])
+
+
+# ---- floor 5: the manager's wall safe and coin tin on the east wall ------------------------------------
+
+F5 = 5
+F5_PATH = "Building/Floor5"
+ELEVATOR_BUTTONS = "Elevator/ElevatorCar/CarPanel/ElevatorButtons"
+SAFE_CORNER = F5_PATH + "/SafeCorner"
+SAFE_CAMERA = SAFE_CORNER + "/CameraSafeCorner"
+SAFE_ZOOM = SAFE_CORNER + "/SafeCornerSpot"
+SAFE = SAFE_CORNER + "/WallSafe"
+TIN = SAFE_CORNER + "/CoinTin"
+WALL_X = 4.2
+SAFE_Z = 8.3
+SAFE_Y = 1.9
+TIN_Y = 1.3
+FACING_EAST_VIEWER = [0, 90, 0]  # upright on the east wall, read looking east
+SAFE_CODE = [3, 9, 0, 6]  # the lift's code, the same as on floor 4's niche lock
+WALNUT = color(0.3, 0.19, 0.11)
+IRON_DARK = color(0.25, 0.26, 0.28)
+TIN_RED = color(0.6, 0.12, 0.1)
+MANAGER_NOTE = [("The lift's code", "エレベーターの番号で"), ("opens all my locks.", "私の錠は全部開く。"),
+                ("The coin: for the tin.", "コインは缶に。"), ("- The manager", " 支配人")]
+TIN_NOTE = [("Three coins, three", "三枚のコイン、三つの階。"), ("floors: the hat shop's", "帽子屋の家賃の缶。"),
+            ("rent tin. Well found!", "お見事！"), ("- The porter", " 管理人")]
+TIN_LID_AT = [0, 0.12, 0]
+
+
+def safe_dial_z(i):
+    return 0.195 - 0.13 * i  # the viewer faces east: left is north (+z)
+
+
+def wall_safe():
+    dials = []
+    for i in range(4):
+        name = "SafeDial%d" % (i + 1)
+        path = SAFE + "/" + name
+        dials.append(obj(name, pos=[-0.14, -0.02, safe_dial_z(i)], comps=[
+            box_collider(size=[0.03, 0.16, 0.12]),
+            behaviour("NumberDial", subCamera=SAFE_CAMERA, numberText=path + "/" + name + "Digit", Collider=path),
+            tap(call(None, "NumberDial.ChangeNumber"))], children=[
+            prop(name + "Face", [0, 0, 0], [0.02, 0.15, 0.11], color(0.9, 0.88, 0.8), collider=False),
+            obj(name + "Digit", pos=[-0.012, -0.035, 0], rot=FACING_EAST_VIEWER, comps=[label3d("0", 0.09, INK)])]))
+    return obj("WallSafe", pos=[WALL_X - 0.12, SAFE_Y, SAFE_Z], comps=[
+        behaviour("NumberPanel", correctAnswer=SAFE_CODE, numberDials=[SAFE + "/" + d["name"] for d in dials]),
+    ], children=[
+        prop("WallSafeDoor", [-0.05, 0, 0], [0.16, 0.4, 0.6], IRON_DARK, collider=False),
+        obj("WallSafeMark", pos=[-0.135, 0.12, 0], rot=FACING_EAST_VIEWER, comps=[label3d("LIFT 4F", 0.05, BRASS)]),
+    ] + dials)
+
+
+def safe_inside():
+    coin = obj("SafeCoin", pos=[-0.05, -0.1, 0.21], rot=[0, 0, 90], scale=[0.08, 0.008, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 3, 1.8]),
+        behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin1", after="C_Number", goneWhen=["C_CoinBox1"]),
+        tap(call(None, "LooseItem.Take"))])
+    return obj("WallSafeInside", pos=[WALL_X - 0.04, SAFE_Y, SAFE_Z], active=False, children=[
+        prop("WallSafeBack", [0, 0, 0], [0.02, 0.4, 0.6], PAPER, collider=False), coin,
+    ] + note_lines("SafeNoteLine", MANAGER_NOTE, 0.13, 0.032, FACING_EAST_VIEWER, x=-0.02, z=-0.06))
+
+
+def turned_about_x(v, degrees):
+    c, n = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    return [v[0], v[1] * c - v[2] * n, v[1] * n + v[2] * c]
+
+
+def coin_tin():
+    """The hat shop's coin tin on a shelf under the safe, its front to the room: two coin slots, three coin
+    windows and a lid. A coin goes in at the GEAR slot with a gear (or the crowbar) held up, or at the LENS
+    slot with the binoculars held up. The tin is turned to face the room, so its own z is towards the viewer
+    and the lid drops open to the front."""
+    w, h, d = 0.44, 0.3, 0.26
+    front = d / 2 + 0.002
+    coins = [obj("TinCoin%d" % k, pos=[0.13 - 0.13 * k, -0.05, front], rot=[90, 0, 0], scale=[0.07, 0.006, 0.07],
+                 active=False, comps=[mesh("cylinder", BRASS)]) for k in range(3)]
+    windows = [solid("TinWindow%d" % k, "cylinder", [0.13 - 0.13 * k, -0.05, front - 0.003], [0.085, 0.004, 0.085],
+                     BLACK) for k in range(3)]
+    for window in windows:
+        window["rotation"] = [90, 0, 0]
+    # The coin box opens its lid to one fixed pose in the lid's parent space; a hinge turned about x makes
+    # that pose a lid standing up behind the tin, its underside (where the porter's note is) to the room.
+    lid_open_at, lid_open_rot = [0, -0.078, 0.334], 36.63  # the pose the coin box gives an opened lid
+    stand_at, stand_rot = [0, h / 2 + 0.12, -0.12], -115.0  # where it should stand, in the tin's space
+    hinge_rot = stand_rot - lid_open_rot
+    hinge_at = [stand_at[i] - turned_about_x(lid_open_at, hinge_rot)[i] for i in range(3)]
+    closed_at = turned_about_x([0, h / 2 - hinge_at[1], -hinge_at[2]], -hinge_rot)
+    note = obj("CoinTinNote", pos=[0, -0.004, 0], rot=[270, 0, 180], active=False, children=[
+        prop("CoinTinNotePaper", [0, 0, 0], [0.42, 0.25, 0.002], PAPER, collider=False)] + note_lines(
+        "TinNoteLine", TIN_NOTE, 0.08, 0.03, [0, 0, 0], z=-0.003))
+    lid = obj("CoinTinLid", pos=closed_at, rot=[-hinge_rot, 0, 0], children=[
+        prop("CoinTinLidPlate", [0, 0.01, 0], [w + 0.02, 0.02, d + 0.02], TIN_RED, collider=False), note],
+        comps=[box_collider(size=[w + 0.02, 0.14, d + 0.02], center=[0, 0.06, 0]),
+               tap(call(TIN + "/TinGearSlot", "MetalBoxSetCoins.Open"))])
+    hinge = obj("CoinTinHinge", pos=hinge_at, rot=[hinge_rot, 0, 0], children=[lid])
+    # Until the three coins are in, a tap on the lid jolts the tin instead of passing in silence.
+    latch = obj("TinLidLatch", pos=[0, h / 2 + 0.06, 0], comps=[
+        box_collider(size=[w + 0.04, 0.16, d + 0.04]),
+        behaviour("ButtonDown", button=TIN + "/CoinTinBody", x=0, y=0.02, z=0),
+        behaviour("SolvedLamp", flag="C_CoinBox", unlit=TIN + "/TinLidLatch"),
+        tap(call(None, "ButtonDown.Shake"))])
+    coin_fields = dict(subcamera=SAFE_CAMERA, coin0=TIN + "/TinCoin0", coin1=TIN + "/TinCoin1", coin2=TIN + "/TinCoin2",
+                       lidTransform=TIN + "/CoinTinHinge/CoinTinLid")
+
+    def slot(name, x, word, ja, coin_box, calls):
+        return obj(name, pos=[x, 0.11, front], children=[
+            solid(name + "Gap", "box", [0, 0, 0], [0.12, 0.018, 0.004], BLACK),
+            obj(name + "Word", pos=[0, -0.075, 0.002], rot=[0, 180, 0], comps=[label3d(word, 0.06, WHITE, ja=ja)]),
+        ], comps=[box_collider(size=[0.2, 0.12, 0.02], center=[0, -0.02, 0]),
+                  behaviour("ButtonDown", button=TIN + "/CoinTinBody", x=0, y=0.02, z=0), coin_box, tap(calls)])
+    crank = slot("TinGearSlot", 0.105, "GEAR", "歯車", behaviour("MetalBoxSetCoins", iLBNumber=4, **coin_fields),
+                 call(None, "MetalBoxSetCoins.SetCoin"))
+    peep = slot("TinLensSlot", -0.105, "LENS", "レンズ", behaviour("SetCoins", **coin_fields),
+                call(None, "SetCoins.SetCoin"))
+    tray = obj("TinTrayCoin", pos=[0.27, 0.03, 0.02], scale=[0.08, 0.006, 0.08], comps=[
+        mesh("cylinder", BRASS), box_collider(size=[1.8, 20, 1.8], center=[0, 8, 0]),
+        behaviour("LooseItem", subcamera=SAFE_CAMERA, item="item_Coin0", after="C_PutCoin", goneWhen=["C_CoinBox0"]),
+        tap(call(None, "LooseItem.Take"))])
+    return obj("CoinTin", pos=[WALL_X - 0.25, TIN_Y, SAFE_Z], rot=[0, 270, 0], children=[
+        obj("CoinTinBody", children=[prop("CoinTinBox", [0, 0, 0], [w, h, d], TIN_RED, collider=False)]),
+        solid("TinCoinRest", "box", [0.27, -0.06, 0.02], [0.09, 0.18, 0.09], WALNUT),
+        crank, peep, hinge, latch, tray] + windows + coins)
+
+
+def safe_corner():
+    x = WALL_X
+    shutter = obj("SafeShutter", pos=[x - 0.33, SAFE_Y - 0.01, SAFE_Z], scale=[0.02, 0.42, 0.6], comps=[
+        mesh("box", WALNUT), box_collider(),
+        behaviour("ButtonDown", button=SAFE_CORNER + "/SafeShutter", x=x - 0.33, y=SAFE_Y + 0.02, z=SAFE_Z),
+        tap(call(None, "ButtonDown.Shake"))], children=[
+        obj("SafeShutterText", pos=[-0.6, 0, 0], scale=[1 / 0.02, 1 / 0.42, 1 / 0.6], rot=FACING_EAST_VIEWER,
+            comps=[label3d("PRIVATE", 0.06, BRASS, ja="私用")])])
+    return group("SafeCorner", [
+        zoom_target("SafeCornerSpot", SAFE_CAMERA, center=[x - 0.2, 1.6, SAFE_Z], size=[0.5, 1.2, 1.0]),
+        prop("SafeShelf", [x - 0.2, TIN_Y - 0.165, SAFE_Z], [0.32, 0.02, 0.8], WALNUT, collider=False),
+        wall_safe(), safe_inside(), coin_tin(), shutter,
+        # The safe's panelling slides away once floor 4's niche is unboarded (so it can only open the
+        # lift's floor-4 lock in that lock's turn: the two share their progress flag); solved here or there,
+        # the safe stands open and the car's floor-4 button is lit.
+        obj("SafeShutterGate", comps=[behaviour("SolvedLamp", flag="C_Blockade", unlit=SAFE_CORNER + "/SafeShutter")]),
+        obj("SafeGate", comps=[behaviour("SolvedLamp", flag="C_Number", unlit=SAFE, lit=SAFE_CORNER + "/WallSafeInside")]),
+        obj("SafeLiftButton", comps=[behaviour("SolvedLamp", flag="C_Number", lit=ELEVATOR_BUTTONS + "/FloorButton4",
+                                                unlit=ELEVATOR_BUTTONS + "/FloorLabel4")]),
+        obj("CoinTinGate", comps=[behaviour("SolvedLamp", flag="C_CoinBox", lit=TIN + "/CoinTinHinge/CoinTinLid/CoinTinNote")]),
+        arched_label("SafeName", "THE MANAGER", "支配人", [x - 0.02, SAFE_Y + 0.36, SAFE_Z], 0.055, BRASS,
+                     FACING_EAST_VIEWER),
+        close_up(SAFE_CAMERA, [x - 1.72, 1.57, SAFE_Z], 0, 90, [SAFE_ZOOM]),
+    ])
+
+
+# ---- floor 5: the hat box on the high shelf at the west wall ------------------------------------------
+
+HAT_CORNER = F5_PATH + "/HatCorner"
+HAT_CAMERA = HAT_CORNER + "/CameraHatBox"
+HAT_ZOOM = HAT_CORNER + "/HatShelfSpot"
+HAT_BOX = HAT_CORNER + "/HatBox"
+HAT_AT = [-3.92, 2.48, 10.6]  # the box's bottom on the shelf, high on the wall over the ice box and the carton
+HAT_SIZE = 0.52
+HAT_HIGH = 0.3
+HAT_LID_OPEN = dict(posX=-0.27, posY=HAT_HIGH + 0.275, posZ=0.0, rotX=0.0, rotY=0.0, rotZ=80.0)  # up against the wall
+HAT_CARD = color(0.86, 0.8, 0.68)
+FELT = color(0.18, 0.2, 0.3)
+RIBBON = color(0.6, 0.12, 0.16)
+HAT_TAG = [("PORTER'S KEY", "管理人の鍵"), ("+ LADDER", "＋はしご")]
+HAT_NOTE = [("The hat shop's", "5階の帽子屋の"), ("last hat. Yours!", "最後の帽子。あなたに！")]
+
+
+def hat_box():
+    a, h = HAT_SIZE, HAT_HIGH
+    walls = group("HatBoxWalls", [
+        prop("HatBoxBottom", [0, 0.01, 0], [a, 0.02, a], HAT_CARD, collider=False),
+        prop("HatBoxFront", [a / 2 - 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
+        prop("HatBoxBack", [-a / 2 + 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
+        prop("HatBoxLeft", [0, h / 2, -a / 2 + 0.01], [a, h, 0.02], HAT_CARD, collider=False),
+        prop("HatBoxRight", [0, h / 2, a / 2 - 0.01], [a, h, 0.02], HAT_CARD, collider=False),
+        prop("HatBoxBand", [a / 2 + 0.002, h - 0.04, 0], [0.004, 0.03, a], RIBBON, collider=False),
+    ])
+    # The lid carries the refusal shake: a locked lid jumps a little.
+    lid = obj("HatBoxLid", pos=[0, h, 0], comps=[
+        behaviour("ButtonDown", button=HAT_BOX + "/HatBoxLid", x=0, y=h + 0.03, z=0)], children=[
+        prop("HatBoxLidPlate", [0, 0.015, 0], [a + 0.03, 0.03, a + 0.03], HAT_CARD, collider=False),
+        solid("HatBoxLock", "box", [a / 2 + 0.02, -0.03, 0], [0.02, 0.05, 0.05], BRASS),
+        # Read on the lid's underside once it stands open against the wall.
+        obj("HatNote", pos=[0, -0.002, 0], rot=[270, 0, 270], children=note_lines(
+            "HatNoteLine", HAT_NOTE, 0.03, 0.035, [0, 0, 0])),
+    ])
+    hat = obj("HatInside", children=[
+        solid("HatBrim", "cylinder", [0, 0.04, 0], [0.36, 0.012, 0.36], FELT),
+        solid("HatCrown", "cylinder", [0, 0.12, 0], [0.2, 0.15, 0.2], FELT),
+        solid("HatRibbon", "cylinder", [0, 0.07, 0], [0.205, 0.03, 0.205], RIBBON),
+    ])
+    tag = note_lines("HatTagLine", HAT_TAG, h - 0.105, 0.066, FACING_WEST_VIEWER, x=a / 2 + 0.004)
+    return obj("HatBox", pos=HAT_AT, comps=[
+        box_collider(size=[a + 0.06, h + 0.08, a + 0.06], center=[0, h / 2 + 0.03, 0]),
+        behaviour("DefaultBox", subcamera=HAT_CAMERA, lid=HAT_BOX + "/HatBoxLid", **HAT_LID_OPEN),
+        tap(call(None, "DefaultBox.ClearOpen")),
+    ], children=[walls, lid, hat] + tag)
+
+
+def spare_key():
+    """A small key on a hook beside the box: the porter's spare, there while the small key is neither
+    carried nor needed any more (both the porter's chest and the hat box open)."""
+    x, y, z = HAT_AT
+    return obj("SpareKey", pos=[-4.15, y + 0.3, z + 0.38], comps=[
+        box_collider(size=[0.06, 0.18, 0.16], center=[0, -0.04, 0]),
+        behaviour("LooseItem", subcamera=HAT_CAMERA, item="item_Key", goneWhenAll=["C_PChest", "C_DefaultBox"]),
+        tap(call(None, "LooseItem.Take"))], children=[
+        solid("SpareKeyHook", "cylinder", [0.02, 0.04, 0], [0.012, 0.04, 0.012], BRASS),
+        solid("SpareKeyBow", "cylinder", [0.04, 0.0, 0], [0.01, 0.05, 0.05], BRASS),
+        solid("SpareKeyShaft", "box", [0.04, -0.06, 0], [0.008, 0.08, 0.012], BRASS),
+        solid("SpareKeyBit", "box", [0.04, -0.09, 0.012], [0.008, 0.02, 0.02], BRASS),
+    ])
+
+
+def hat_corner():
+    x, y, z = HAT_AT
+    key = spare_key()
+    key["children"][1]["rotation"] = [0, 0, 90]  # the bow's ring faces the room
+    return group("HatCorner", [
+        zoom_target("HatShelfSpot", HAT_CAMERA, center=[x, y + 0.22, z + 0.15], size=[0.7, 0.9, 1.3]),
+        prop("HatShelf", [-3.95, y - 0.015, z + 0.1], [0.5, 0.03, 0.95], WALNUT, collider=False),
+        hat_box(), key,
+        close_up(HAT_CAMERA, [-2.88, y + 0.92, z + 0.07], 34, LOOK_WEST, [HAT_ZOOM]),
+    ])
+
+
 # ---- locked lids that answer ---------------------------------------------------------------------------------
 
 # The lids that open on a tap once their box is solved and, before that, would take a tap in silence:
@@ -305,6 +650,10 @@ def lid_latch(floor, module, lid_name, flag):
 
 def objects(floor):
     latches = [lid_latch(*lid) for lid in LOCKED_LIDS if lid[0] == floor]
+    if floor == F3:
+        return [bell_corner()] + latches
+    if floor == F5:
+        return [safe_corner(), hat_corner()] + latches
     if floor != FLOOR:
         return latches
     return [side_bench(), porter_corner(), builder_corner()] + latches
