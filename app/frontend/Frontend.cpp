@@ -101,7 +101,7 @@ class GameWindow {
     for (const std::string& problem : loaded.problems) reportProblem(problem);
     // The sound device opens on the frame after the first one; effects are made when first played.
     std::unique_ptr<DeferredSoundDevice> sound =
-        openSoundDeviceAfterFirstFrame(std::move(loaded.clipLengths));
+        openSoundDeviceAfterFirstFrame(std::move(loaded.clipLengths), content + "/sounds");
     sound_ = sound.get();
     startupStep("fonts and pictures (made meanwhile)");
 

@@ -306,20 +306,20 @@ float OpenAlAudioBackend::voiceGain(VoiceId voice) const {
   return gain;
 }
 
-std::unique_ptr<SilentAudioBackend> silentDevice() {
+std::unique_ptr<SilentAudioBackend> silentDevice(const std::string& soundDirectory) {
   auto silent = std::make_unique<SilentAudioBackend>();
   for (std::string_view key : synthesisedKeys()) silent->setClipLength(key, synthesisedSeconds(key));
   MusicFile music;
-  if (!loadMusicFile(musicFilePath(sound::Good_Evening_Sunset_Edit, defaultSoundDirectory()), music))
+  if (!loadMusicFile(musicFilePath(sound::Good_Evening_Sunset_Edit, soundDirectory), music))
     silent->setClipLength(sound::Good_Evening_Sunset_Edit, music.seconds);
   return silent;
 }
 
-std::unique_ptr<AudioBackend> openSoundDevice() {
+std::unique_ptr<AudioBackend> openSoundDevice(const std::string& soundDirectory) {
   std::string error;
-  if (auto backend = OpenAlAudioBackend::open(&error)) return backend;
+  if (auto backend = OpenAlAudioBackend::open(&error, nullptr, soundDirectory)) return backend;
   reportProblem(error + "; playing without sound");
-  return silentDevice();
+  return silentDevice(soundDirectory);
 }
 
 DeferredSoundDevice::DeferredSoundDevice(Opener open)
@@ -387,8 +387,9 @@ double DeferredSoundDevice::clipLength(std::string_view key) const {
 }
 
 std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame(
-    std::unique_ptr<SilentAudioBackend> lengths) {
-  return std::make_unique<DeferredSoundDevice>(std::move(lengths));
+    std::unique_ptr<SilentAudioBackend> lengths, std::string soundDirectory) {
+  return std::make_unique<DeferredSoundDevice>(
+      std::move(lengths), [directory = std::move(soundDirectory)] { return openSoundDevice(directory); });
 }
 
 }  // namespace ff

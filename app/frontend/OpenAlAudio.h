@@ -94,11 +94,11 @@ class OpenAlAudioBackend final : public AudioBackend {
 };
 
 // A device that plays nothing but times every clip as long as its sound would be, so that the game
-// runs the same without sound hardware.
-std::unique_ptr<SilentAudioBackend> silentDevice();
+// runs the same without sound hardware. `soundDirectory` holds the music files.
+std::unique_ptr<SilentAudioBackend> silentDevice(const std::string& soundDirectory = defaultSoundDirectory());
 
 // The OpenAL device, or, when there is none, the silent device after one line saying so.
-std::unique_ptr<AudioBackend> openSoundDevice();
+std::unique_ptr<AudioBackend> openSoundDevice(const std::string& soundDirectory = defaultSoundDirectory());
 
 // The window's sound: the device is opened on the frame after the first one is shown (probing the
 // sound servers takes a while, and the first frame should not wait for it), on the game's thread.
@@ -107,9 +107,10 @@ std::unique_ptr<AudioBackend> openSoundDevice();
 class DeferredSoundDevice final : public AudioBackend {
  public:
   using Opener = std::function<std::unique_ptr<AudioBackend>()>;
-  explicit DeferredSoundDevice(Opener open = openSoundDevice);
+  explicit DeferredSoundDevice(Opener open = [] { return openSoundDevice(); });
   // With the clip lengths learnt already (silentDevice, made on the start-up thread).
-  DeferredSoundDevice(std::unique_ptr<SilentAudioBackend> lengths, Opener open = openSoundDevice);
+  DeferredSoundDevice(
+      std::unique_ptr<SilentAudioBackend> lengths, Opener open = [] { return openSoundDevice(); });
   ~DeferredSoundDevice() override;
   DeferredSoundDevice(const DeferredSoundDevice&) = delete;
   DeferredSoundDevice& operator=(const DeferredSoundDevice&) = delete;
@@ -152,6 +153,6 @@ class DeferredSoundDevice final : public AudioBackend {
   VoiceId lastVoice_ = kNoVoice;
 };
 std::unique_ptr<DeferredSoundDevice> openSoundDeviceAfterFirstFrame(
-    std::unique_ptr<SilentAudioBackend> lengths);
+    std::unique_ptr<SilentAudioBackend> lengths, std::string soundDirectory = defaultSoundDirectory());
 
 }  // namespace ff

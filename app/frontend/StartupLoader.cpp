@@ -37,7 +37,7 @@ void StartupLoader::load() {
   if (const std::string ui = content_ + "/ui/pictures.json"; std::filesystem::exists(ui))
     if (auto error = loaded_.pictures->loadFile(ui)) loaded_.problems.push_back(*error);
   loaded_.pictures->decodeAtlases();
-  loaded_.clipLengths = silentDevice();
+  loaded_.clipLengths = silentDevice(content_ + "/sounds");
 }
 
 }  // namespace ff

@@ -226,6 +226,22 @@ TEST(Music, AMissingOrDamagedFileIsNamed) {
   EXPECT_EQ(musicFilePath("BGM/", "/d"), "");
 }
 
+// A game started with another content folder (--content) takes its music from that folder's sounds.
+TEST(Music, TheTrackIsReadFromTheContentFolderTheGameWasGiven) {
+  const auto folder = std::filesystem::temp_directory_path() / "ff-other-content-sounds";
+  std::filesystem::create_directories(folder);
+  const std::string track = musicFilePath(sound::Good_Evening_Sunset_Edit, defaultSoundDirectory());
+  const std::string copy = musicFilePath(sound::Good_Evening_Sunset_Edit, folder.string());
+  std::filesystem::copy_file(track, copy, std::filesystem::copy_options::overwrite_existing);
+  const double shipped = silentDevice()->clipLength(sound::Good_Evening_Sunset_Edit);
+  EXPECT_GT(shipped, 60.0);
+  EXPECT_EQ(silentDevice(folder.string())->clipLength(sound::Good_Evening_Sunset_Edit), shipped);
+  std::filesystem::remove(copy);
+  EXPECT_NE(silentDevice(folder.string())->clipLength(sound::Good_Evening_Sunset_Edit), shipped)
+      << "the shipped folder's track was read in place of the given folder's";
+  std::filesystem::remove_all(folder);
+}
+
 // The headroom lines the voices' peaks up in time: peaks that fall at different moments add nothing
 // to each other; peaks that meet (now, or later at a voice's raised pitch) turn everything down.
 TEST(MixHeadroom, VoicesAreTurnedDownTogetherOnlyWhenTheirPeaksMeet) {
