@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "app/frontend/GpuMeshes.h"
 #include "app/frontend/PictureRenderer.h"
 #include "app/frontend/RenderTarget.h"
+#include "app/frontend/SceneSignature.h"
 #include "app/frontend/Shaders.h"
 #include "app/frontend/StaticBatches.h"
 #include "app/frontend/TextLayout.h"
@@ -63,6 +65,18 @@ struct LabelRun {
   GLsizei count = 0;
   Color color{1.0f};
 };
+
+// A view's part of the target in whole pixels: x, y, width, height.
+std::array<GLint, 4> viewportPixels(const Rect& screenRect, float pixelScale) {
+  return {static_cast<GLint>(std::lround(screenRect.x * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.y * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.width * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.height * pixelScale))};
+}
+bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
+  return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= width &&
+         viewport[1] + viewport[3] >= height;
+}
 
 // A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
 template <typename T, typename Less>
@@ -110,6 +124,9 @@ struct Renderer::Impl {
   std::vector<const MeshRenderer*> viewMeshes;
   std::vector<const TextMesh*> viewLabels;
   int draws = 0, culled = 0, rebuilds = 0;
+  SceneSignature signature;  // what the kept scene picture shows
+  bool reused = false;       // the last frame kept the scene picture of the one before
+  bool keepScene = true;
   GLuint currentProgram = 0;
   bool drawn3d = false;  // a frame has had something 3D to draw
 
@@ -242,6 +259,69 @@ struct Renderer::Impl {
     }
   }
 
+  // This frame's 3D views as they are about to be drawn, for the kept scene picture: every input the
+  // passes read (see `scene`), so that whatever the game changes (a lamp lit, an object moved, hidden
+  // or recoloured, a label's text, a turn of the camera, a model read) draws the views again.
+  void signFrame(const DrawList& frame, int width, int height, int samples) {
+    signature.begin();
+    signature.add(width);
+    signature.add(height);
+    signature.add(samples);
+    signature.add(flat.pixelScale());
+    signature.add(language);
+    for (const CameraPass& pass : frame.cameras) {
+      const Camera& camera = *pass.camera;
+      signature.add(&camera);
+      signature.add(pass.pixels);
+      signature.add(pass.clearsColor);
+      signature.add(camera.background);
+      signature.add(camera.fieldOfView);
+      signature.add(camera.nearClip);
+      signature.add(camera.farClip);
+      signature.add(camera.viewMatrix());
+      signature.add(camera.gameObject().position());
+      signature.add(pass.meshes.size());
+      for (const MeshRenderer* r : pass.meshes) signMesh(*r);
+      signature.add(pass.labels.size());
+      for (const TextMesh* label : pass.labels) signLabel(*label);
+    }
+  }
+
+  void signMesh(const MeshRenderer& r) {
+    signature.add(&r);
+    signature.add(waiting(r));
+    signature.add(r.model.empty() ? nullptr : modelOf(r));
+    signature.add(r.mesh.get());
+    signature.add(r.gameObject().localToWorld());
+    signature.add(r.materials.size());
+    for (const auto& m : r.materials) {
+      signature.add(m.get());
+      if (m == nullptr) continue;
+      signature.add(m->color);
+      signature.addText(m->picture);
+    }
+  }
+
+  void signLabel(const TextMesh& label) {
+    signature.add(&label);
+    signature.addText(label.text());
+    signature.addText(label.font);
+    signature.add(label.fontSize());
+    signature.add(label.alignment());
+    signature.add(label.color);
+    signature.add(label.labelToWorld());
+    signature.add(label.havePropertiesChanged());
+    signature.add(label.vertexVersion());
+    // A behaviour may bend a label by rewriting its vertices in place.
+    for (const TextCharacter& ch : label.characters()) {
+      signature.add(ch.character);
+      signature.add(ch.isVisible);
+      signature.add(ch.subMeshIndex);
+      signature.add(ch.vertexIndex);
+    }
+    for (std::size_t i = 0; i < label.subMeshCount(); ++i) signature.addAll(label.vertices(i));
+  }
+
   // The view of a named camera, drawn into a part of the screen (a picture that shows a close-up).
   void cameraView(const std::string& cameraName, const Rect& r) {
     GameObject* object = world->find(cameraName);
@@ -262,11 +342,7 @@ struct Renderer::Impl {
 
   void scene(const Camera& camera, const Rect& screenRect, bool clear,
              const std::vector<const MeshRenderer*>& meshList, const std::vector<const TextMesh*>& labels) {
-    const float pixelScale = flat.pixelScale();
-    const GLint x = static_cast<GLint>(std::lround(screenRect.x * pixelScale));
-    const GLint y = static_cast<GLint>(std::lround(screenRect.y * pixelScale));
-    const GLsizei w = static_cast<GLsizei>(std::lround(screenRect.width * pixelScale));
-    const GLsizei h = static_cast<GLsizei>(std::lround(screenRect.height * pixelScale));
+    const auto [x, y, w, h] = viewportPixels(screenRect, flat.pixelScale());
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -539,6 +615,10 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   r.plain =
       std::getenv("FF_RENDER_PLAIN") != nullptr && std::string_view(std::getenv("FF_RENDER_PLAIN")) == "1";
   r.debug = std::getenv("FF_GL_DEBUG") != nullptr;
+  // FF_KEEP_SCENE=0: every frame draws its 3D views in full (to measure them, or to rule the kept
+  // picture out when a change does not show).
+  r.keepScene =
+      std::getenv("FF_KEEP_SCENE") == nullptr || std::string_view(std::getenv("FF_KEEP_SCENE")) != "0";
   // The 2D shader shows every frame; the 3D ones are built when a frame first needs them.
   if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
@@ -599,25 +679,39 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
       for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
     }
-  r.target.bind(targetW, targetH, high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
+  const int samples = high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0;
+  if (r.target.bind(targetW, targetH, samples)) r.signature.forget();
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
-  glViewport(0, 0, targetW, targetH);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const DrawList& list = r.list;
   r.draws = r.culled = 0;
   r.matchFixedNodes();
-  for (const CameraPass& pass : list.cameras)
-    r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
-
-  // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
-  // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
-  r.target.resolve();
+  // A still view (the player stands still most of the time): the scene picture of the last frame is
+  // the one these views would draw again. The plain reference frame always draws.
+  r.signFrame(list, targetW, targetH, samples);
+  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene;
+  if (!r.reused) {
+    glViewport(0, 0, targetW, targetH);
+    // The first view clears what it covers: a view over the whole picture leaves nothing to clear.
+    const bool covered =
+        !list.cameras.empty() && list.cameras.front().clearsColor &&
+        covers(viewportPixels(list.cameras.front().pixels, r.flat.pixelScale()), targetW, targetH);
+    if (!covered) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraPass& pass : list.cameras)
+      r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+    // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on
+    // its own, so it is drawn after the resolve, into the single-sample frame picture (much cheaper on
+    // software GL).
+    r.target.resolve();
+  }
+  r.target.beginFlat();
   glViewport(0, 0, targetW, targetH);
   r.flat.begin(screen);
   for (const UiItem& item : list.ui) {
@@ -649,8 +743,13 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   if (r.debug)
     std::fprintf(stderr,
                  "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged (merged "
-                 "%d times)\n",
-                 glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds);
+                 "%d times)%s\n",
+                 glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds,
+                 r.reused ? "; the last frame's 3D views kept" : "");
+}
+
+bool Renderer::keptLastScene() const {
+  return impl_->reused;
 }
 
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
