@@ -76,6 +76,11 @@ GLuint GpuMeshes::uploadImage(const ModelImage& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) {
+      seeThrough_.insert(std::upper_bound(seeThrough_.begin(), seeThrough_.end(), texture), texture);
+      break;
+    }
   return texture;
 }
 

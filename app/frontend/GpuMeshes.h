@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -72,17 +73,23 @@ class GpuMeshes {
   bool pending(const std::string& fileName);
   // The node as drawn, made on first use; null when its file or node is missing (said once).
   const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName);
+  // A picture of a baked model with pixels that are not fully opaque: drawn blended, while a part whose
+  // picture and colour are both opaque is drawn without blending (the same pixels, fewer reads).
+  bool seeThrough(GLuint texture) const {
+    return std::binary_search(seeThrough_.begin(), seeThrough_.end(), texture);
+  }
 
  private:
   struct GpuModelFile {
     std::vector<GLuint> images;  // by image index, uploaded on first use (0: not yet)
     GLuint lightmap = 0, occlusion = 0;
   };
-  static GLuint uploadImage(const ModelImage& image);
+  GLuint uploadImage(const ModelImage& image);
 
   ModelLibrary models_;
   GLuint white_ = 0;
   int frame_ = 0;
+  std::vector<GLuint> seeThrough_;                 // sorted
   std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
   std::map<const Mesh*, GpuMesh> meshes_;
   std::map<std::string, GpuModelFile, std::less<>> files_;

@@ -128,6 +128,7 @@ struct Renderer::Impl {
   bool reused = false;       // the last frame kept the scene picture of the one before
   bool keepScene = true;
   GLuint currentProgram = 0;
+  bool blending = true;  // GL_BLEND, as the 3D passes last set it
   bool drawn3d = false;  // a frame has had something 3D to draw
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
@@ -185,6 +186,19 @@ struct Renderer::Impl {
     return it != memberOf.end() && it->first == r ? it->second : -1;
   }
 
+  // Blending for a baked part of this colour and picture: an opaque one is drawn without (with alpha 1
+  // blending gives the same pixels, at the cost of reading the target's samples).
+  void blendFor(float alpha, GLuint texture) {
+    const bool needed = alpha < 1.0f || meshes.seeThrough(texture);
+    if (needed == blending) return;
+    if (needed) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
+    blending = needed;
+  }
+
   // The baked-model shader for this light, made current (once per change).
   const LitProgram* useLit(int lighting) {
     const LitProgram* lit = shaders.lit(lighting);
@@ -219,6 +233,7 @@ struct Renderer::Impl {
                   c.a};  // the game's colours are sRGB: to linear, near enough
       }
       glUniform4f(lit.color, c.r, c.g, c.b, c.a);
+      blendFor(c.a, part.texture);
       glBindTexture(GL_TEXTURE_2D, part.texture);
       glBindVertexArray(part.vao);
       glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
@@ -236,6 +251,7 @@ struct Renderer::Impl {
     glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &viewProjection[0][0]);
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &identity[0][0]);
     glUniform4f(lit.color, group.color.r, group.color.g, group.color.b, group.color.a);
+    blendFor(group.color.a, group.texture);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, group.atlas);
     glActiveTexture(GL_TEXTURE0);
@@ -289,8 +305,10 @@ struct Renderer::Impl {
 
   void signMesh(const MeshRenderer& r) {
     signature.add(&r);
-    signature.add(waiting(r));
-    signature.add(r.model.empty() ? nullptr : modelOf(r));
+    // A model still being read is not asked for (that would read it now, on the first frame).
+    const bool unread = waiting(r);
+    signature.add(unread);
+    signature.add(r.model.empty() || unread ? nullptr : modelOf(r));
     signature.add(r.mesh.get());
     signature.add(r.gameObject().localToWorld());
     signature.add(r.materials.size());
@@ -429,6 +447,7 @@ struct Renderer::Impl {
                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.distance < b.distance; });
 
     currentProgram = 0;
+    blending = true;
     for (const LitDraw& d : litDraws) {
       if (d.node) {
         drawModel(*d.node, *d.renderer, viewProjection, d.onlyTinted);
@@ -436,10 +455,12 @@ struct Renderer::Impl {
         drawGroup(d.group, viewProjection);
       }
     }
+    blendFor(0.0f, 0);  // the shapes blend as before
     drawShapes(shapeDraws, viewProjection);
     drawShapes(seeThroughShapes, viewProjection);
     // See-through models (a colour the game fades) after everything solid, in the scene's order.
     for (const LitDraw& d : seeThroughDraws) drawModel(*d.node, *d.renderer, viewProjection, false);
+    blendFor(0.0f, 0);
     labelsPass(frustum, viewProjection, labels);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);

@@ -178,6 +178,21 @@ TEST_F(KeptSceneTest, EveryKindOfChangeDrawsTheViewsAgainAndAStillFrameKeepsThem
   }
 }
 
+// A baked model is left out of a renderer's first frame while its file is read; the frame that first
+// draws it is a change like any other.
+TEST_F(KeptSceneTest, AModelReadAfterTheFirstFrameDrawsTheViewsAgain) {
+  newWorld(1);
+  world->loadText(R"({"objects": [{"name": "Wall", "position": [0, 1, 2], "scale": [6.4, 4.4, 0.2],
+    "components": [{"type": "MeshRenderer", "model": "Car.glb", "node": "CarWallSouth"}]}]})");
+  const auto renderer = newRenderer();
+  const auto withoutWall = draw(*renderer);
+  const auto withWall = draw(*renderer);
+  EXPECT_FALSE(renderer->keptLastScene());
+  EXPECT_NE(withWall, withoutWall) << "the model does not show once read";
+  EXPECT_EQ(draw(*renderer), withWall);
+  EXPECT_TRUE(renderer->keptLastScene());
+}
+
 }  // namespace
 }  // namespace ff
 #endif
