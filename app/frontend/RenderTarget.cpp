@@ -99,19 +99,6 @@ void RenderTarget::beginFlat() {
 }
 
 void RenderTarget::show(FlatPainter& painter, int width, int height) {
-  if (windowSamples_ < 0) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &windowSamples_);
-  }
-  if (width == width_ && height == height_ && windowSamples_ == 0) {
-    // The same size (quality 1): a blit, which software GL does as a copy of rows, where the quad costs
-    // a pass of the 2D shader over every pixel. A multisampled window cannot be blitted into.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return;
-  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_BLEND);

@@ -31,9 +31,8 @@ class RenderTarget {
   GLuint drawing() const { return drawing_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // The finished picture onto the window's framebuffer: a blit when it is the window's size, else one
-  // textured quad through the 2D shader (on software GL a scaled framebuffer blit costs a shader build
-  // of its own on the first frame).
+  // The finished picture onto the window's framebuffer, as one textured quad through the 2D shader: on
+  // software GL a scaled framebuffer blit costs a shader build of its own on the first frame.
   void show(FlatPainter& painter, int windowWidth, int windowHeight);
 
  private:
@@ -43,7 +42,6 @@ class RenderTarget {
   GLuint frameFbo_ = 0, frameDepth_ = 0, shown_ = 0;
   GLuint drawing_ = 0;
   int width_ = 0, height_ = 0, samples_ = -1;
-  GLint windowSamples_ = -1;  // the window's sample buffers, asked once
 };
 
 }  // namespace ff
