@@ -20,7 +20,9 @@ class RenderTarget {
 
   // Makes the pictures of this size and sample count (again only when they change) and binds the one
   // the 3D views are drawn into. True when they were made anew: the kept scene picture is gone.
-  bool bind(int width, int height, int samples);
+  // Without `scenePicture` (a frame with nothing 3D to draw, the first title frame) there is none: the
+  // views' clears go straight into the frame picture, and nothing is kept.
+  bool bind(int width, int height, int samples, bool scenePicture = true);
   // Ends the 3D part of the frame: resolves the multisampled views into the scene picture (nothing
   // without samples: they were drawn into it).
   void resolve();
@@ -42,6 +44,7 @@ class RenderTarget {
   GLuint frameFbo_ = 0, frameDepth_ = 0, shown_ = 0;
   GLuint drawing_ = 0;
   int width_ = 0, height_ = 0, samples_ = -1;
+  bool scenePicture_ = true;
 };
 
 }  // namespace ff

@@ -695,13 +695,14 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   buildDrawList(world, r.list, r.hiddenCanvas);
   // The multisampled target is made when a frame first has something 3D to draw: until then (the
   // first title frame, while the models are read) a clear is the same without it.
-  if (high && !r.drawn3d)
+  if (!r.drawn3d)
     for (const CameraPass& pass : r.list.cameras) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
       for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
     }
   const int samples = high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0;
-  if (r.target.bind(targetW, targetH, samples)) r.signature.forget();
+  // Until then there is no scene picture to keep either: the clears go straight into the frame.
+  if (r.target.bind(targetW, targetH, samples, r.drawn3d)) r.signature.forget();
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
   glDisable(GL_CULL_FACE);
@@ -714,7 +715,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   // A still view (the player stands still most of the time): the scene picture of the last frame is
   // the one these views would draw again. The plain reference frame always draws.
   r.signFrame(list, targetW, targetH, samples);
-  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene;
+  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene && r.drawn3d;
   if (!r.reused) {
     glViewport(0, 0, targetW, targetH);
     // The first view clears what it covers: a view over the whole picture leaves nothing to clear.
