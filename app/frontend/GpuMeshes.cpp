@@ -68,6 +68,12 @@ GLuint GpuMeshes::deferImage(ModelImage& image, bool clamp) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   deferred_[texture] = {&image, clamp};
+  // Known from the start, so that a part's first draw is blended or not as every later one.
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) {
+      seeThrough_.insert(std::upper_bound(seeThrough_.begin(), seeThrough_.end(), texture), texture);
+      break;
+    }
   return texture;
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,6 +83,11 @@ class GpuMeshes {
   }
   // The node as drawn, made on first use; null when its file or node is missing (said once).
   const GpuModelNode* modelNode(const std::string& fileName, const std::string& nodeName);
+  // A picture of a baked model with pixels that are not fully opaque: drawn blended, while a part whose
+  // picture and colour are both opaque is drawn without blending (the same pixels, fewer reads).
+  bool seeThrough(GLuint texture) const {
+    return std::binary_search(seeThrough_.begin(), seeThrough_.end(), texture);
+  }
 
  private:
   struct GpuModelFile {
@@ -99,6 +105,7 @@ class GpuMeshes {
   ModelLibrary models_;
   GLuint white_ = 0;
   int frame_ = 0;
+  std::vector<GLuint> seeThrough_;                 // sorted
   std::map<std::string, int, std::less<>> asked_;  // the frame each file was first named in
   std::unordered_map<GLuint, Deferred> deferred_;  // by texture name, until filled
   std::map<const Mesh*, GpuMesh> meshes_;

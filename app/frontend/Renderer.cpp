@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "app/frontend/GpuMeshes.h"
 #include "app/frontend/PictureRenderer.h"
 #include "app/frontend/RenderTarget.h"
+#include "app/frontend/SceneSignature.h"
 #include "app/frontend/Shaders.h"
 #include "app/frontend/StartupTrace.h"
 #include "app/frontend/StaticBatches.h"
@@ -64,6 +66,18 @@ struct LabelRun {
   GLsizei count = 0;
   Color color{1.0f};
 };
+
+// A view's part of the target in whole pixels: x, y, width, height.
+std::array<GLint, 4> viewportPixels(const Rect& screenRect, float pixelScale) {
+  return {static_cast<GLint>(std::lround(screenRect.x * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.y * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.width * pixelScale)),
+          static_cast<GLint>(std::lround(screenRect.height * pixelScale))};
+}
+bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
+  return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= width &&
+         viewport[1] + viewport[3] >= height;
+}
 
 // A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
 template <typename T, typename Less>
@@ -111,7 +125,11 @@ struct Renderer::Impl {
   std::vector<const MeshRenderer*> viewMeshes;
   std::vector<const TextMesh*> viewLabels;
   int draws = 0, culled = 0, rebuilds = 0;
+  SceneSignature signature;  // what the kept scene picture shows
+  bool reused = false;       // the last frame kept the scene picture of the one before
+  bool keepScene = true;
   GLuint currentProgram = 0;
+  bool blending = true;  // GL_BLEND, as the 3D passes last set it
   bool drawn3d = false;  // a frame has had something 3D to draw
   int framesDrawn = 0;
   // A view whose model files were still being read fades in from its background colour once they are
@@ -176,6 +194,19 @@ struct Renderer::Impl {
     return it != memberOf.end() && it->first == r ? it->second : -1;
   }
 
+  // Blending for a baked part of this colour and picture: an opaque one is drawn without (with alpha 1
+  // blending gives the same pixels, at the cost of reading the target's samples).
+  void blendFor(float alpha, GLuint texture) {
+    const bool needed = alpha < 1.0f || meshes.seeThrough(texture);
+    if (needed == blending) return;
+    if (needed) {
+      glEnable(GL_BLEND);
+    } else {
+      glDisable(GL_BLEND);
+    }
+    blending = needed;
+  }
+
   // The baked-model shader for this light, made current (once per change).
   const LitProgram* useLit(int lighting) {
     const LitProgram* lit = shaders.lit(lighting);
@@ -210,6 +241,7 @@ struct Renderer::Impl {
                   c.a};  // the game's colours are sRGB: to linear, near enough
       }
       glUniform4f(lit.color, c.r, c.g, c.b, c.a);
+      blendFor(c.a, part.texture);
       meshes.bind(part.texture);
       glBindVertexArray(part.vao);
       glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
@@ -227,6 +259,7 @@ struct Renderer::Impl {
     glUniformMatrix4fv(lit.mvp, 1, GL_FALSE, &viewProjection[0][0]);
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, &identity[0][0]);
     glUniform4f(lit.color, group.color.r, group.color.g, group.color.b, group.color.a);
+    blendFor(group.color.a, group.texture);
     glActiveTexture(GL_TEXTURE1);
     meshes.bind(group.atlas);
     glActiveTexture(GL_TEXTURE0);
@@ -250,6 +283,71 @@ struct Renderer::Impl {
     }
   }
 
+  // This frame's 3D views as they are about to be drawn, for the kept scene picture: every input the
+  // passes read (see `scene`), so that whatever the game changes (a lamp lit, an object moved, hidden
+  // or recoloured, a label's text, a turn of the camera, a model read) draws the views again.
+  void signFrame(const DrawList& frame, int width, int height, int samples) {
+    signature.begin();
+    signature.add(width);
+    signature.add(height);
+    signature.add(samples);
+    signature.add(flat.pixelScale());
+    signature.add(language);
+    for (const CameraPass& pass : frame.cameras) {
+      const Camera& camera = *pass.camera;
+      signature.add(&camera);
+      signature.add(pass.pixels);
+      signature.add(pass.clearsColor);
+      signature.add(camera.background);
+      signature.add(camera.fieldOfView);
+      signature.add(camera.nearClip);
+      signature.add(camera.farClip);
+      signature.add(camera.viewMatrix());
+      signature.add(camera.gameObject().position());
+      signature.add(pass.meshes.size());
+      for (const MeshRenderer* r : pass.meshes) signMesh(*r);
+      signature.add(pass.labels.size());
+      for (const TextMesh* label : pass.labels) signLabel(*label);
+    }
+  }
+
+  void signMesh(const MeshRenderer& r) {
+    signature.add(&r);
+    // A model still being read is not asked for (that would read it now, on the first frame).
+    const bool unread = waiting(r);
+    signature.add(unread);
+    signature.add(r.model.empty() || unread ? nullptr : modelOf(r));
+    signature.add(r.mesh.get());
+    signature.add(r.gameObject().localToWorld());
+    signature.add(r.materials.size());
+    for (const auto& m : r.materials) {
+      signature.add(m.get());
+      if (m == nullptr) continue;
+      signature.add(m->color);
+      signature.addText(m->picture);
+    }
+  }
+
+  void signLabel(const TextMesh& label) {
+    signature.add(&label);
+    signature.addText(label.text());
+    signature.addText(label.font);
+    signature.add(label.fontSize());
+    signature.add(label.alignment());
+    signature.add(label.color);
+    signature.add(label.labelToWorld());
+    signature.add(label.havePropertiesChanged());
+    signature.add(label.vertexVersion());
+    // A behaviour may bend a label by rewriting its vertices in place.
+    for (const TextCharacter& ch : label.characters()) {
+      signature.add(ch.character);
+      signature.add(ch.isVisible);
+      signature.add(ch.subMeshIndex);
+      signature.add(ch.vertexIndex);
+    }
+    for (std::size_t i = 0; i < label.subMeshCount(); ++i) signature.addAll(label.vertices(i));
+  }
+
   // The view of a named camera, drawn into a part of the screen (a picture that shows a close-up).
   void cameraView(const std::string& cameraName, const Rect& r) {
     GameObject* object = world->find(cameraName);
@@ -270,11 +368,7 @@ struct Renderer::Impl {
 
   void scene(const Camera& camera, const Rect& screenRect, bool clear,
              const std::vector<const MeshRenderer*>& meshList, const std::vector<const TextMesh*>& labels) {
-    const float pixelScale = flat.pixelScale();
-    const GLint x = static_cast<GLint>(std::lround(screenRect.x * pixelScale));
-    const GLint y = static_cast<GLint>(std::lround(screenRect.y * pixelScale));
-    const GLsizei w = static_cast<GLsizei>(std::lround(screenRect.width * pixelScale));
-    const GLsizei h = static_cast<GLsizei>(std::lround(screenRect.height * pixelScale));
+    const auto [x, y, w, h] = viewportPixels(screenRect, flat.pixelScale());
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -361,6 +455,7 @@ struct Renderer::Impl {
                     [](const ShapeDraw& a, const ShapeDraw& b) { return a.distance < b.distance; });
 
     currentProgram = 0;
+    blending = true;
     for (const LitDraw& d : litDraws) {
       if (d.node) {
         drawModel(*d.node, *d.renderer, viewProjection, d.onlyTinted);
@@ -368,10 +463,12 @@ struct Renderer::Impl {
         drawGroup(d.group, viewProjection);
       }
     }
+    blendFor(0.0f, 0);  // the shapes blend as before
     drawShapes(shapeDraws, viewProjection);
     drawShapes(seeThroughShapes, viewProjection);
     // See-through models (a colour the game fades) after everything solid, in the scene's order.
     for (const LitDraw& d : seeThroughDraws) drawModel(*d.node, *d.renderer, viewProjection, false);
+    blendFor(0.0f, 0);
     labelsPass(frustum, viewProjection, labels);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
@@ -547,6 +644,10 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   r.plain =
       std::getenv("FF_RENDER_PLAIN") != nullptr && std::string_view(std::getenv("FF_RENDER_PLAIN")) == "1";
   r.debug = std::getenv("FF_GL_DEBUG") != nullptr;
+  // FF_KEEP_SCENE=0: every frame draws its 3D views in full (to measure them, or to rule the kept
+  // picture out when a change does not show).
+  r.keepScene =
+      std::getenv("FF_KEEP_SCENE") == nullptr || std::string_view(std::getenv("FF_KEEP_SCENE")) != "0";
   // The 2D picture shader shows every frame (fills too); the others are built when a frame first needs them.
   if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
@@ -605,13 +706,13 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   buildDrawList(world, r.list, r.hiddenCanvas);
   // The multisampled target is made when a frame first has something 3D to draw: until then (the
   // first title frame, while the models are read) a clear is the same without it.
-  if (high && !r.drawn3d)
+  if (!r.drawn3d)
     for (const CameraPass& pass : r.list.cameras) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
       for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
     }
-  // Until then, quality 1 draws straight into the window: the single-sample target and its copy to the
-  // window would give the same pixels, and software GL clears every buffer it makes.
+  // Until then, quality 1 draws straight into the window: the single-sample pictures and their copy to
+  // the window would give the same pixels, and software GL clears every buffer it makes.
   const bool direct = high && !r.drawn3d;
   // Only the process's first frame leaves out models still being read (see GpuMeshes).
   if (r.framesDrawn < 2) {
@@ -623,30 +724,47 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   }
   r.frameWidth = targetW;
   r.frameHeight = targetH;
+  const int samples = high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0;
+  // Until then there is no scene picture to keep either: at quality 0 the clears go straight into the
+  // frame picture.
   if (direct)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  else
-    r.target.bind(targetW, targetH, high ? std::min(4, static_cast<int>(r.maxSamples)) : 0);
+  else if (r.target.bind(targetW, targetH, samples, r.drawn3d))
+    r.signature.forget();
   r.flat.setPixelScale(static_cast<float>(targetW) / screen.x);
 
-  glViewport(0, 0, targetW, targetH);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const DrawList& list = r.list;
   r.draws = r.culled = 0;
   r.matchFixedNodes();
-  for (const CameraPass& pass : list.cameras)
-    r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+  // A still view (the player stands still most of the time): the scene picture of the last frame is
+  // the one these views would draw again. The plain reference frame always draws.
+  r.signFrame(list, targetW, targetH, samples);
+  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene && r.drawn3d && !direct;
+  if (direct) r.signature.forget();  // nothing of it is kept
+  if (!r.reused) {
+    glViewport(0, 0, targetW, targetH);
+    // The first view clears what it covers: a view over the whole picture leaves nothing to clear.
+    const bool covered =
+        !list.cameras.empty() && list.cameras.front().clearsColor &&
+        covers(viewportPixels(list.cameras.front().pixels, r.flat.pixelScale()), targetW, targetH);
+    if (!covered) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraPass& pass : list.cameras)
+      r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+    // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on
+    // its own, so it is drawn after the resolve, into the single-sample frame picture (much cheaper on
+    // software GL).
+    if (!direct) r.target.resolve();
+  }
   const bool first = r.framesDrawn++ == 0;
   if (first) startupStep("first draw: 3D views");
-
-  // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on its
-  // own, so it is drawn after the resolve, into the single-sample target (much cheaper on software GL).
-  if (!direct) r.target.resolve();
+  if (!direct) r.target.beginFlat();
   glViewport(0, 0, targetW, targetH);
   r.flat.begin(screen);
   if (r.arrivalStart >= 0.0) {
@@ -689,8 +807,13 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   if (r.debug)
     std::fprintf(stderr,
                  "GL error after frame: 0x%x; %d 3D draws, %d meshes and labels culled, %zu merged (merged "
-                 "%d times)\n",
-                 glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds);
+                 "%d times)%s\n",
+                 glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds,
+                 r.reused ? "; the last frame's 3D views kept" : "");
+}
+
+bool Renderer::keptLastScene() const {
+  return impl_->reused;
 }
 
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {

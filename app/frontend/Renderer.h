@@ -32,6 +32,9 @@ class Renderer {
   void drawFrame(World& world, AdScreen* ads, int width, int height);
   // A canvas every frame leaves out (FF_HIDE_CANVAS: pictures of the game without its buttons).
   void setHiddenCanvas(std::string name);
+  // True when the last frame's 3D views were those of the frame before, which it kept instead of
+  // drawing them again (it drew only the user interface over them).
+  bool keptLastScene() const;
   // The window's framebuffer as RGBA bytes, top row first.
   std::vector<std::uint8_t> readPixels(int width, int height) const;
 
