@@ -135,9 +135,11 @@ struct Renderer::Impl {
   // A view whose model files were still being read fades in from its background colour once they are
   // drawn (the title's backdrop on the second frame), rather than appearing at once.
   static constexpr double kArrivalFade = 0.45;  // seconds of game time
-  bool viewsWaited = false;                     // the first frame left out something still being read
-  double arrivalStart = -1.0;                   // when the frame after that was drawn
-  int frameWidth = 0, frameHeight = 0;          // of what this frame draws into (the target or the window)
+  // The fade runs from the first frame's game time, so a frame drawn long after it (a screenshot after
+  // steps without drawing) shows the view whole.
+  double firstWaitTime = -1.0;          // the game time of the first frame, when it left something out
+  double arrivalStart = -1.0;           // where the fade's clock starts, once the models are drawn
+  int frameWidth = 0, frameHeight = 0;  // of what this frame draws into (the target or the window)
 
   Impl(Fonts& f, const PictureCatalogue& p, std::string modelDirectory)
       : fonts(f), atlas(f), flat(f, atlas, shaders), pictures(p, flat), meshes(std::move(modelDirectory)) {
@@ -719,8 +721,8 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
     bool waiting = false;
     for (const CameraPass& pass : r.list.cameras)
       for (const MeshRenderer* m : pass.meshes) waiting = waiting || r.waiting(*m);
-    if (r.viewsWaited && !waiting) r.arrivalStart = world.time();
-    r.viewsWaited = waiting;
+    if (r.firstWaitTime >= 0.0 && !waiting) r.arrivalStart = r.firstWaitTime;
+    r.firstWaitTime = waiting ? world.time() : -1.0;
   }
   r.frameWidth = targetW;
   r.frameHeight = targetH;

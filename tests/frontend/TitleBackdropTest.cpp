@@ -57,6 +57,37 @@ TEST(TitleBackdrop, FadesInFromTheBackgroundWhenItsModelsArrive) {
   EXPECT_GT(brightness[3], brightness[0] + 30.0) << "the backdrop shows in the end";
 }
 
+// The pages of the hint views are screenshots drawn after many steps without drawing
+// (FF_DRAW_SHOTS_ONLY): the fade runs on the game's clock from the first frame, so such a shot shows the
+// backdrop whole, as the last frame of the fade does, not the background it fades in from.
+TEST(TitleBackdrop, AShotDrawnLongAfterTheFirstFrameShowsTheBackdropWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the window runs outside the sanitizers";
+#endif
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ff-backdrop-shot-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << "wait 1\nscreenshot " << (dir / "shot.png").string() << "\n";
+  const std::string run = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null FF_WINDOW=540x960 FF_QUALITY=1 ";
+  const std::string game = "'" FF_GAME_BINARY "' --data-dir '" + (dir / "data").string() + "' ";
+  const std::string log = " > '" + (dir / "log").string() + "' 2>&1";
+  ASSERT_EQ(std::system((run + "FF_DRAW_SHOTS_ONLY=1 " + game + "--fast --script '" +
+                         (dir / "script.txt").string() + "'" + log)
+                            .c_str()),
+            0)
+      << std::ifstream(dir / "log").rdbuf();
+  ASSERT_EQ(std::system(
+                (run + game + "--frames 40 --shots '40:" + (dir / "whole.png").string() + "'" + log).c_str()),
+            0)
+      << std::ifstream(dir / "log").rdbuf();
+  const auto shot = readScreenshot((dir / "shot.png").string());
+  const auto whole = readScreenshot((dir / "whole.png").string());
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(shot && whole);
+  EXPECT_NEAR(backdropBrightness(*shot), backdropBrightness(*whole), 3.0)
+      << "the shot caught the backdrop fading in";
+}
+
 }  // namespace
 }  // namespace ff
 #endif
