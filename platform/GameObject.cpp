@@ -6,6 +6,9 @@
 
 namespace ff {
 
+// Scene memory hands out 16-byte aligned places.
+static_assert(alignof(GameObject) <= 16);
+
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;

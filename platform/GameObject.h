@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneMemory.h"
 
 namespace ff {
 
@@ -20,6 +21,10 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+
+  // Objects built with a scene sit in the scene's memory, in the order they were read.
+  static void* operator new(std::size_t size) { return SceneMemory::allocate(size); }
+  static void operator delete(void* pointer) noexcept { SceneMemory::release(pointer); }
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
@@ -36,7 +41,7 @@ class GameObject {
   void setLayer(int layer);  // 0 to 31
 
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  const SceneVector<GameObject*>& children() const { return children_; }
   GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
   void setParent(GameObject* parent, bool keepWorldTransform = false);
   // A direct child by exact name, or a path of child names such as "door/Camera".
@@ -87,7 +92,7 @@ class GameObject {
       if (auto* t = c->getComponentInChildren<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const SceneVector<std::unique_ptr<Component>>& components() const { return components_; }
   // Room for this many components and children, so that a scene file's object is built without
   // growing its lists step by step.
   void reserve(std::size_t components, std::size_t children) {
@@ -118,8 +123,8 @@ class GameObject {
   bool pending_ = true;  // created but not yet awake: no hooks run until the World activates it
   int layer_ = 0;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  SceneVector<GameObject*> children_;
+  SceneVector<std::unique_ptr<Component>> components_;
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

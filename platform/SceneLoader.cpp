@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonTree.h"
 #include "platform/Registry.h"
+#include "platform/SceneMemory.h"
 #include "platform/World.h"
 
 namespace ff {
@@ -488,6 +489,8 @@ SceneBuild SceneLoader::build(World& world, const std::string& path) {
 
 SceneBuild SceneLoader::buildFromText(World& world, std::string_view text, const std::string& fileLabel) {
   Loader loader(world, fileLabel);
+  // Everything the file makes is placed together in the scene's own memory.
+  const SceneMemory::Scope placement;
   return loader.run(text);
 }
 
