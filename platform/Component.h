@@ -17,6 +17,7 @@ class Component {
  public:
   // The kinds the engine keeps lists of, told without a cast.
   enum class Kind : unsigned char { Other, Behaviour, Camera, Collider, Canvas, TextMesh };
+  static constexpr std::size_t kKinds = 6;
 
   Component() = default;
   Component(const Component&) = delete;

@@ -137,6 +137,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ++componentsOfKind_[static_cast<std::size_t>(ref.kind())];
   ref.attached();
   world_->componentAttached(ref);
   return ref;

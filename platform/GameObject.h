@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,8 +112,9 @@ class GameObject {
   void refreshActiveInHierarchy(bool parentActive);
   void markTransformChanged();
 
+  // What the World's passes over a scene read (flags, hierarchy, the kinds of components held)
+  // comes first, so that a pass reads the object's first cache lines only.
   World* world_;
-  std::string name_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
@@ -125,6 +127,9 @@ class GameObject {
   GameObject* parent_ = nullptr;
   SceneVector<GameObject*> children_;
   SceneVector<std::unique_ptr<Component>> components_;
+  // How many components of each engine kind it holds, so that a removal counts without reading them.
+  std::uint32_t componentsOfKind_[Component::kKinds] = {};
+  std::string name_;
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -27,6 +27,18 @@ Behaviour* asBehaviour(Component* c) {
   return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
 }
 
+// A pass over a big scene's objects asks for the next ones' first cache lines while it works on
+// this one: they lie in the order of the pass, but too far apart for the processor to guess.
+template <class List>
+void prefetchAhead(const List& list, std::size_t i) {
+  constexpr std::size_t kAhead = 8;
+  if (i + kAhead < list.size()) {
+    const auto* next = reinterpret_cast<const char*>(&*list[i + kAhead]);
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + 64);
+  }
+}
+
 std::string describe(const Behaviour& b) {
   const std::string_view cls = b.className();
   return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() +
@@ -151,6 +163,7 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::componentAttached(Component& component) {
+  ++componentsAttached_;
   switch (component.kind()) {
     case Component::Kind::Camera:
       cameras_.push_back(static_cast<Camera*>(&component));
@@ -225,6 +238,11 @@ void World::objectActivationChanged(GameObject& object, bool nowActive) {
 }
 
 void World::awakeAndEnable(GameObject& object) {
+  // Most objects of a scene have no behaviour: their components are not read at all.
+  if (!object.hasBehaviours_) {
+    object.awakened_ = true;
+    return;
+  }
   if (!object.awakened_) {
     object.awakened_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -262,11 +280,15 @@ void World::activateNewObjects() {
   // Every pending object is marked live first, so that hooks find each other, then each active one
   // wakes up in creation order.
   if (pendingObjects_ == 0) return;
+  const std::size_t pendingCount = pendingObjects_;
   pendingObjects_ = 0;
   std::vector<GameObject*> fresh;
+  fresh.reserve(pendingCount);
   for (const auto& o : objects_)
-    if (o->pending_ && !o->destroyed_) fresh.push_back(o.get());
-  for (GameObject* o : fresh) o->pending_ = false;
+    if (o->pending_ && !o->destroyed_) {
+      o->pending_ = false;
+      fresh.push_back(o.get());
+    }
   for (GameObject* o : fresh)
     if (o->activeInHierarchy_ && !o->destroyed_) awakeAndEnable(*o);
 }
@@ -460,15 +482,27 @@ void World::removeDestroyed() {
   // that follow touch only what goes, so that an unload costs what it removes.
   doomed_.clear();
   doomedBehaviours_.clear();
-  for (const auto& o : objects_) {
+  // What goes is counted by kind as it is gathered; should the hooks below attach components or
+  // move objects, it is counted again after them.
+  std::size_t goneOfKind[Component::kKinds] = {};
+  bool liveParentLosesChildren = false;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    prefetchAhead(objects_, i);
+    GameObject* o = objects_[i].get();
     if (!o->destroyed_) continue;
-    doomed_.push_back(o.get());
-    for (const auto& c : o->components_)
-      if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
+    doomed_.push_back(o);
+    o->removing_ = true;
+    for (std::size_t k = 0; k < Component::kKinds; ++k) goneOfKind[k] += o->componentsOfKind_[k];
+    if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
+    if (o->hasBehaviours_)
+      for (const auto& c : o->components_)
+        if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
   }
   // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
   // objects are seen to by the next round, at the end.)
   const std::vector<Behaviour*> ending = std::move(doomedBehaviours_);
+  const unsigned long long epochBefore = transformEpoch_;
+  const unsigned long long attachedBefore = componentsAttached_;
   for (Behaviour* b : ending) disableBehaviour(*b);
   for (Behaviour* b : ending) {
     if (b->destroyed_) continue;
@@ -490,20 +524,17 @@ void World::removeDestroyed() {
   }
   // The engine's lists and the surviving parents' child lists are compacted once each, not searched
   // once per component or child.
-  bool liveParentLosesChildren = false;
   tweens_.forgetDestroyed();
   // Only the objects gathered above go now; any that the hooks destroyed go in the next round, with
   // their own hooks.
   const std::vector<GameObject*> gone = std::move(doomed_);
-  std::size_t goneOfKind[6] = {};
-  for (GameObject* o : gone) {
-    o->removing_ = true;
-    eventSystem_.forget(*o);
-    for (const auto& c : o->components_) {
-      c->detaching();
-      ++goneOfKind[static_cast<std::size_t>(c->kind())];
+  if (transformEpoch_ != epochBefore || componentsAttached_ != attachedBefore) {
+    std::fill(std::begin(goneOfKind), std::end(goneOfKind), std::size_t{0});
+    liveParentLosesChildren = false;
+    for (GameObject* o : gone) {
+      for (std::size_t k = 0; k < Component::kKinds; ++k) goneOfKind[k] += o->componentsOfKind_[k];
+      if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
     }
-    if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
   }
   // A list whose every entry goes is emptied without reading its entries (a whole scene unloaded).
   const auto compact = [&](auto& list, Component::Kind kind) {
@@ -525,7 +556,25 @@ void World::removeDestroyed() {
       if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->removing_; });
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.done; });
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
+  // One pass in creation order (the order of the scene's memory): each object that goes tells its
+  // components, then is freed, its place in the list taken by the next that stays.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    prefetchAhead(objects_, i);
+    std::unique_ptr<GameObject>& o = objects_[i];
+    if (!o->removing_) {
+      if (kept != i) objects_[kept] = std::move(o);
+      ++kept;
+      continue;
+    }
+    // The components of an object a few places on are asked for too: they follow it in memory.
+    if (i + 4 < objects_.size())
+      for (const auto& c : objects_[i + 4]->components_) __builtin_prefetch(c.get());
+    eventSystem_.forget(*o);
+    for (const auto& c : o->components_) c->detaching();
+    o.reset();
+  }
+  objects_.resize(kept);
   bumpTransformEpoch();
   // onDestroy may have destroyed more.
   if (anyDestroyed_) removeDestroyed();

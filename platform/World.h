@@ -192,6 +192,7 @@ class World {
   unsigned long long invokeOrder_ = 0;
   unsigned long long transformEpoch_ = 0;
   unsigned long long collidersVersion_ = 0;
+  unsigned long long componentsAttached_ = 0;  // every attach counted, for removeDestroyed
   Routine::Handle resumingHandle_{};
   std::vector<GameObject*> doomed_;  // scratch of removeDestroyed
   std::vector<Behaviour*> doomedBehaviours_;
