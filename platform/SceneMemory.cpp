@@ -23,7 +23,7 @@
 // Large blocks are mapped straight from the system, aligned to 2 MiB and marked for huge pages, so
 // that walking a big scene needs few address translations. Under the address sanitizer they come
 // from the heap like everything else, so that its leak check sees what they point to.
-#if defined(__linux__) && !defined(FF_SCENE_MEMORY_ASAN)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(FF_SCENE_MEMORY_ASAN)
 #define FF_SCENE_MEMORY_MAP 1
 #include <sys/mman.h>
 #endif

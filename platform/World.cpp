@@ -280,15 +280,17 @@ void World::activateNewObjects() {
   // Every pending object is marked live first, so that hooks find each other, then each active one
   // wakes up in creation order.
   if (pendingObjects_ == 0) return;
-  const std::size_t pendingCount = pendingObjects_;
   pendingObjects_ = 0;
   std::vector<GameObject*> fresh;
-  fresh.reserve(pendingCount);
-  for (const auto& o : objects_)
-    if (o->pending_ && !o->destroyed_) {
-      o->pending_ = false;
+  for (const auto& o : objects_) {
+    if (!o->pending_ || o->destroyed_) continue;
+    o->pending_ = false;
+    // An object without behaviours has nothing to wake: it is done here, in the same pass.
+    if (o->hasBehaviours_)
       fresh.push_back(o.get());
-    }
+    else if (o->activeInHierarchy_)
+      o->awakened_ = true;
+  }
   for (GameObject* o : fresh)
     if (o->activeInHierarchy_ && !o->destroyed_) awakeAndEnable(*o);
 }
@@ -326,6 +328,7 @@ void World::runStarts() {
 void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    prefetchAhead(behaviours_, i);
     Behaviour* b = behaviours_[i];
     if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
