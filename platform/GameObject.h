@@ -24,7 +24,9 @@ class GameObject {
   ~GameObject();
 
   // Objects built with a scene sit in the scene's memory, in the order they were read.
-  static void* operator new(std::size_t size) { return SceneMemory::allocate(size); }
+  static void* operator new(std::size_t size) {
+    return SceneMemory::allocate(size, SceneMemory::Stream::General, true);
+  }
   static void operator delete(void* pointer) noexcept { SceneMemory::release(pointer); }
 
   const std::string& name() const { return name_; }
@@ -112,8 +114,8 @@ class GameObject {
   void refreshActiveInHierarchy(bool parentActive);
   void markTransformChanged();
 
-  // What the World's passes over a scene read (flags, hierarchy, the kinds of components held)
-  // comes first, so that a pass reads the object's first cache lines only.
+  // What the World's passes over a scene read (flags, the kinds of components held, the parent)
+  // fills the first cache line, where scene memory places an object: a pass reads one line of each.
   World* world_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -124,11 +126,11 @@ class GameObject {
   bool awakened_ = false;
   bool pending_ = true;  // created but not yet awake: no hooks run until the World activates it
   int layer_ = 0;
+  // How many components of each engine kind it holds, so that a removal counts without reading them.
+  std::uint32_t componentsOfKind_[Component::kKinds] = {};
   GameObject* parent_ = nullptr;
   SceneVector<GameObject*> children_;
   SceneVector<std::unique_ptr<Component>> components_;
-  // How many components of each engine kind it holds, so that a removal counts without reading them.
-  std::uint32_t componentsOfKind_[Component::kKinds] = {};
   std::string name_;
 
   Vec3 localPosition_{0.0f};

@@ -32,12 +32,13 @@ namespace ff {
 namespace {
 
 constexpr std::size_t kHeader = 16;
+constexpr std::size_t kLine = 64;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // A build's first blocks are small, so that a small scene holds little; each next one doubles up to
 // a huge page.
 constexpr std::size_t kFirstBlock[2] = {std::size_t{64} << 10, std::size_t{16} << 10};
 // Anything larger than this goes to the heap rather than waste the end of a block.
-constexpr std::size_t kLargest = std::size_t{16} << 10;
+constexpr std::size_t kLargest = std::size_t{4} << 10;
 
 struct Block {
   std::size_t live = 0;  // allocations in it not released yet
@@ -133,7 +134,7 @@ SceneMemory::Scope::~Scope() {
   t_placement = previous_;
 }
 
-void* SceneMemory::allocate(std::size_t size, Stream stream) {
+void* SceneMemory::allocate(std::size_t size, Stream stream, bool lineStart) {
   const std::size_t total = kHeader + (size + 15) / 16 * 16;
   ScenePlacement* p = t_placement;
   if (p == nullptr || total > kLargest) {
@@ -144,12 +145,18 @@ void* SceneMemory::allocate(std::size_t size, Stream stream) {
   }
   const auto s = static_cast<std::size_t>(stream);
   Block* block = p->current[s];
-  if (block == nullptr || static_cast<std::size_t>(block->end - block->next) < total) {
+  // Blocks begin on a cache line, so the header goes just before one.
+  const auto padding = [&] {
+    return lineStart ? (kLine - (reinterpret_cast<std::uintptr_t>(block->next) + kHeader) % kLine) % kLine
+                     : std::size_t{0};
+  };
+  if (block == nullptr || static_cast<std::size_t>(block->end - block->next) < total + padding()) {
     closeBlock(block);
     block = newBlock(p->nextSize[s]);
     p->current[s] = block;
     if (p->nextSize[s] < kHugePage) p->nextSize[s] *= 2;
   }
+  block->next += padding();
   char* at = block->next;
   block->next += total;
   ++block->live;

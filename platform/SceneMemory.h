@@ -37,8 +37,9 @@ class SceneMemory {
     ScenePlacement* previous_;
   };
 
-  // 16-byte aligned memory of `size` bytes: from the open scope's blocks, or from the heap.
-  static void* allocate(std::size_t size, Stream stream = Stream::General);
+  // 16-byte aligned memory of `size` bytes: from the open scope's blocks, or from the heap. With
+  // lineStart, a place in a block begins a cache line (for what is read in passes over a scene).
+  static void* allocate(std::size_t size, Stream stream = Stream::General, bool lineStart = false);
   // Gives back memory from allocate(); a block goes back to the system with its last allocation.
   static void release(void* pointer) noexcept;
 

@@ -31,7 +31,7 @@ Behaviour* asBehaviour(Component* c) {
 // this one: they lie in the order of the pass, but too far apart for the processor to guess.
 template <class List>
 void prefetchAhead(const List& list, std::size_t i) {
-  constexpr std::size_t kAhead = 8;
+  constexpr std::size_t kAhead = 12;
   if (i + kAhead < list.size()) {
     const auto* next = reinterpret_cast<const char*>(&*list[i + kAhead]);
     __builtin_prefetch(next);
@@ -463,9 +463,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     reportProblem(built.error);
     return built.error;
   }
-  for (const auto& o : objects_)
-    if (o->parent_ == nullptr && !o->survivesSceneLoad_ && !o->pending_) markDestroyed(*o);
-  removeDestroyed();
+  removeDestroyed(true);
   sceneName_ = name;
   activateNewObjects();
   return std::nullopt;
@@ -478,8 +476,17 @@ void World::applySceneLoad() {
   loadSceneNow(name);
 }
 
-void World::removeDestroyed() {
-  if (!anyDestroyed_) return;
+// An object goes with the scene when it or an object above it is destroyed, or when its root
+// neither survives scene loads nor belongs to the scene being loaded.
+bool World::goesWithScene(const GameObject& object) {
+  const GameObject* o = &object;
+  for (; o->parent_ != nullptr; o = o->parent_)
+    if (o->destroyed_) return true;
+  return o->destroyed_ || (!o->survivesSceneLoad_ && !o->pending_);
+}
+
+void World::removeDestroyed(bool sceneUnload) {
+  if (!anyDestroyed_ && !sceneUnload) return;
   anyDestroyed_ = false;
   // The destroyed objects and their behaviours, gathered in one pass over the objects: the passes
   // that follow touch only what goes, so that an unload costs what it removes.
@@ -492,14 +499,20 @@ void World::removeDestroyed() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     prefetchAhead(objects_, i);
     GameObject* o = objects_[i].get();
-    if (!o->destroyed_) continue;
+    const bool marked = o->destroyed_;
+    // A scene unload marks what goes in this same pass, in creation order.
+    if (!marked && (!sceneUnload || !goesWithScene(*o))) continue;
+    o->destroyed_ = true;
     doomed_.push_back(o);
     o->removing_ = true;
     for (std::size_t k = 0; k < Component::kKinds; ++k) goneOfKind[k] += o->componentsOfKind_[k];
     if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
     if (o->hasBehaviours_)
       for (const auto& c : o->components_)
-        if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
+        if (auto* b = asBehaviour(c.get()); b != nullptr) {
+          b->objectDestroyed_ = true;
+          if (!b->destroyed_) doomedBehaviours_.push_back(b);
+        }
   }
   // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
   // objects are seen to by the next round, at the end.)
@@ -570,9 +583,10 @@ void World::removeDestroyed() {
       ++kept;
       continue;
     }
-    // The components of an object a few places on are asked for too: they follow it in memory.
-    if (i + 4 < objects_.size())
-      for (const auto& c : objects_[i + 4]->components_) __builtin_prefetch(c.get());
+    // Asked for ahead, in stages: an object's list of components, then the components themselves.
+    if (i + 6 < objects_.size()) __builtin_prefetch(objects_[i + 6]->components_.data());
+    if (i + 3 < objects_.size())
+      for (const auto& c : objects_[i + 3]->components_) __builtin_prefetch(c.get());
     eventSystem_.forget(*o);
     for (const auto& c : o->components_) c->detaching();
     o.reset();

@@ -156,7 +156,9 @@ class World {
   void runSequences();
   void resumeSequence(std::size_t index);
   void applySceneLoad();
-  void removeDestroyed();
+  // With sceneUnload, everything but the survivors and the scene just built goes too.
+  void removeDestroyed(bool sceneUnload = false);
+  static bool goesWithScene(const GameObject& object);
   void destroyNow(GameObject& object);
   void markDestroyed(GameObject& object);
   void bumpTransformEpoch() { ++transformEpoch_; }
