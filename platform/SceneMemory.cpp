@@ -37,6 +37,10 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // A build's first blocks are small, so that a small scene holds little; each next one doubles up to
 // a huge page.
 constexpr std::size_t kFirstBlock[2] = {std::size_t{64} << 10, std::size_t{16} << 10};
+// Huge pages cost their zeroing at once (a 2 MiB page at its first touch): only a big scene gets
+// them, once it has taken this much in ordinary blocks, which the heap hands out again from the
+// scene before.
+constexpr std::size_t kHugeFrom = std::size_t{8} << 20;
 // Anything larger than this goes to the heap rather than waste the end of a block.
 constexpr std::size_t kLargest = std::size_t{4} << 10;
 
@@ -59,11 +63,11 @@ static_assert(sizeof(Header) <= kHeader);
 std::size_t g_blocks = 0;
 thread_local ScenePlacement* t_placement = nullptr;
 
-Block* newBlock(std::size_t bytes) {
+Block* newBlock(std::size_t bytes, bool huge) {
   void* memory = nullptr;
   bool mapped = false;
 #if defined(FF_SCENE_MEMORY_MAP)
-  if (bytes >= kHugePage) {
+  if (huge && bytes >= kHugePage) {
     // Map a huge page more than needed, then give back the ends that are not on the boundary.
     const std::size_t span = bytes + kHugePage;
     void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -82,6 +86,7 @@ Block* newBlock(std::size_t bytes) {
     }
   }
 #endif
+  (void)huge;
   if (memory == nullptr) memory = ::operator new (bytes, std::align_val_t{64});
   auto* block = new (memory) Block;
   block->bytes = bytes;
@@ -121,6 +126,7 @@ void closeBlock(Block* block) noexcept {
 struct ScenePlacement {
   Block* current[2] = {nullptr, nullptr};
   std::size_t nextSize[2] = {kFirstBlock[0], kFirstBlock[1]};
+  std::size_t placed = 0;  // bytes of the blocks taken so far
 };
 
 SceneMemory::Scope::Scope() : placement_(new ScenePlacement), previous_(t_placement) {
@@ -152,7 +158,8 @@ void* SceneMemory::allocate(std::size_t size, Stream stream, bool lineStart) {
   };
   if (block == nullptr || static_cast<std::size_t>(block->end - block->next) < total + padding()) {
     closeBlock(block);
-    block = newBlock(p->nextSize[s]);
+    block = newBlock(p->nextSize[s], p->placed >= kHugeFrom);
+    p->placed += p->nextSize[s];
     p->current[s] = block;
     if (p->nextSize[s] < kHugePage) p->nextSize[s] *= 2;
   }

@@ -328,7 +328,6 @@ void World::runStarts() {
 void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    prefetchAhead(behaviours_, i);
     Behaviour* b = behaviours_[i];
     if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
