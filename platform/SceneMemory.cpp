@@ -40,7 +40,7 @@ constexpr std::size_t kFirstBlock[2] = {std::size_t{64} << 10, std::size_t{16} <
 // Huge pages cost their zeroing at once (a 2 MiB page at its first touch): only a big scene gets
 // them, once it has taken this much in ordinary blocks, which the heap hands out again from the
 // scene before.
-constexpr std::size_t kHugeFrom = std::size_t{2} << 20;
+constexpr std::size_t kHugeFrom = std::size_t{8} << 20;
 // Anything larger than this goes to the heap rather than waste the end of a block.
 constexpr std::size_t kLargest = std::size_t{4} << 10;
 
