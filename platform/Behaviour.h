@@ -25,6 +25,17 @@ class Behaviour : public Component {
   Behaviour() : Component(Kind::Behaviour) {}
   void setEnabled(bool enabled) override;
 
+  // A scene's behaviours sit together, apart from its other components, in the order they were
+  // read: the frame's walk over them reads memory nearly in order.
+  static void* operator new(std::size_t size) {
+    return SceneMemory::allocate(size, SceneMemory::Stream::Behaviours);
+  }
+  static void operator delete(void* pointer) noexcept { SceneMemory::release(pointer); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* pointer, std::align_val_t align) noexcept {
+    ::operator delete(pointer, align);
+  }
+
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "platform/SceneMemory.h"
 
 namespace ff {
 
@@ -13,11 +17,21 @@ class Component {
  public:
   // The kinds the engine keeps lists of, told without a cast.
   enum class Kind : unsigned char { Other, Behaviour, Camera, Collider, Canvas, TextMesh };
+  static constexpr std::size_t kKinds = 6;
 
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
+
+  // Components built with a scene sit in the scene's memory, beside their objects.
+  static void* operator new(std::size_t size) { return SceneMemory::allocate(size); }
+  static void operator delete(void* pointer) noexcept { SceneMemory::release(pointer); }
+  // A type that needs more than 16-byte alignment comes from the heap.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* pointer, std::align_val_t align) noexcept {
+    ::operator delete(pointer, align);
+  }
 
   GameObject& gameObject() const { return *owner_; }
   World& world() const { return *world_; }

@@ -6,6 +6,9 @@
 
 namespace ff {
 
+// Scene memory hands out 16-byte aligned places.
+static_assert(alignof(GameObject) <= 16);
+
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
@@ -134,6 +137,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ++componentsOfKind_[static_cast<std::size_t>(ref.kind())];
   ref.attached();
   world_->componentAttached(ref);
   return ref;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneMemory.h"
 
 namespace ff {
 
@@ -20,6 +22,12 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+
+  // Objects built with a scene sit in the scene's memory, in the order they were read.
+  static void* operator new(std::size_t size) {
+    return SceneMemory::allocate(size, SceneMemory::Stream::General, true);
+  }
+  static void operator delete(void* pointer) noexcept { SceneMemory::release(pointer); }
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
@@ -36,7 +44,7 @@ class GameObject {
   void setLayer(int layer);  // 0 to 31
 
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  const SceneVector<GameObject*>& children() const { return children_; }
   GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
   void setParent(GameObject* parent, bool keepWorldTransform = false);
   // A direct child by exact name, or a path of child names such as "door/Camera".
@@ -87,7 +95,7 @@ class GameObject {
       if (auto* t = c->getComponentInChildren<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const SceneVector<std::unique_ptr<Component>>& components() const { return components_; }
   // Room for this many components and children, so that a scene file's object is built without
   // growing its lists step by step.
   void reserve(std::size_t components, std::size_t children) {
@@ -106,8 +114,9 @@ class GameObject {
   void refreshActiveInHierarchy(bool parentActive);
   void markTransformChanged();
 
+  // What the World's passes over a scene read (flags, the kinds of components held, the parent)
+  // fills the first cache line, where scene memory places an object: a pass reads one line of each.
   World* world_;
-  std::string name_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
@@ -117,9 +126,12 @@ class GameObject {
   bool awakened_ = false;
   bool pending_ = true;  // created but not yet awake: no hooks run until the World activates it
   int layer_ = 0;
+  // How many components of each engine kind it holds, so that a removal counts without reading them.
+  std::uint32_t componentsOfKind_[Component::kKinds] = {};
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  SceneVector<GameObject*> children_;
+  SceneVector<std::unique_ptr<Component>> components_;
+  std::string name_;
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

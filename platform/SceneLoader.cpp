@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonTree.h"
 #include "platform/Registry.h"
+#include "platform/SceneMemory.h"
 #include "platform/World.h"
 
 namespace ff {
@@ -143,18 +144,21 @@ class NestingCheck {
 // of a hundred thousand.
 class NameIndex {
  public:
-  void build(const std::vector<GameObject*>& objects) {
+  // Each object with the hash of its name, worked out as the object was read (building the table
+  // then reads no object).
+  void build(const std::vector<GameObject*>& objects, const std::vector<std::size_t>& hashes) {
     std::size_t size = 16;
     while (size < objects.size() * 2) size *= 2;
     slots_.assign(size, Slot{});
     mask_ = size - 1;
-    for (GameObject* o : objects) {
-      const std::size_t hash = std::hash<std::string_view>{}(o->name());
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+      const std::size_t hash = hashes[n];
       std::size_t i = hash & mask_;
       while (slots_[i].object != nullptr) i = (i + 1) & mask_;
-      slots_[i] = {hash, o};
+      slots_[i] = {hash, objects[n]};
     }
   }
+  static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
   // Calls f(object) for each object of that name until f returns false.
   template <class F>
   void forEach(std::string_view name, F&& f) const {
@@ -208,10 +212,11 @@ class Loader final : public ReferenceResolver {
           throw LoadError{"", "unknown key \"" + std::string(it.key()) + "\""};
       // Scene files spend a few hundred bytes on each object.
       created_.reserve(text.size() / 256);
+      createdHashes_.reserve(text.size() / 256);
       including_.push_back(normalPath(file_));
       createObjects(doc.find("objects"), nullptr, 0);
-      names_.build(created_);
-      rootNames_.build(roots_);
+      names_.build(created_, createdHashes_);
+      rootNames_.build(roots_, rootHashes_);
       for (const Deferred& d : deferred_) read(d.object, *d.component, *d.cls, *d.field, d.value);
     } catch (const LoadError& e) {
       refusals_.push_back(line(e.where, e.message));
@@ -289,8 +294,12 @@ class Loader final : public ReferenceResolver {
         if (level >= kMaxObjectDepth)
           throw LoadError{pathOf(*parent),
                           "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels"};
+        const std::size_t at = created_.size();
         GameObject& o = createObject(entry, parent, level);
-        if (parent == nullptr) roots_.push_back(&o);
+        if (parent == nullptr) {
+          roots_.push_back(&o);
+          rootHashes_.push_back(createdHashes_[at]);
+        }
         continue;
       }
       const std::string where = parent ? pathOf(*parent) : "";
@@ -323,6 +332,7 @@ class Loader final : public ReferenceResolver {
       if (!isSceneFile(included))
         throw LoadError{where, path + ": expected an object with a list \"objects\""};
       created_.reserve(created_.size() + read.text.size() / 256);
+      createdHashes_.reserve(created_.capacity());
       including_.push_back(path);
       createObjects(included.find("objects"), parent, level);
       including_.pop_back();
@@ -337,6 +347,7 @@ class Loader final : public ReferenceResolver {
       throw LoadError{parent ? pathOf(*parent) + "/?" : "?", "every object needs a \"name\""};
     GameObject& o = world_.createObject(std::string(name.string()), parent);
     created_.push_back(&o);
+    createdHashes_.push_back(NameIndex::hashOf(name.string()));
     enum Slot { kActive, kLayer, kPosition, kRotation, kScale, kSurvives, kComponents, kChildren, kSlots };
     static constexpr std::string_view kKeys[kSlots] = {"active", "layer",    "position",   "rotation",
                                                        "scale",  "survives", "components", "children"};
@@ -467,6 +478,8 @@ class Loader final : public ReferenceResolver {
   std::vector<std::unique_ptr<JsonTree>> trees_;  // every file read, kept until the last field is read
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> created_;
+  std::vector<std::size_t> createdHashes_;  // of each created object's name, in the same order
+  std::vector<std::size_t> rootHashes_;
   NameIndex names_;
   NameIndex rootNames_;  // a reference's first name, looked up once
   std::vector<Deferred> deferred_;
@@ -488,6 +501,8 @@ SceneBuild SceneLoader::build(World& world, const std::string& path) {
 
 SceneBuild SceneLoader::buildFromText(World& world, std::string_view text, const std::string& fileLabel) {
   Loader loader(world, fileLabel);
+  // Everything the file makes is placed together in the scene's own memory.
+  const SceneMemory::Scope placement;
   return loader.run(text);
 }
 

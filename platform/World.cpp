@@ -27,6 +27,18 @@ Behaviour* asBehaviour(Component* c) {
   return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
 }
 
+// A pass over a big scene's objects asks for the next ones' first cache lines while it works on
+// this one: they lie in the order of the pass, but too far apart for the processor to guess.
+template <class List>
+void prefetchAhead(const List& list, std::size_t i) {
+  constexpr std::size_t kAhead = 12;
+  if (i + kAhead < list.size()) {
+    const auto* next = reinterpret_cast<const char*>(&*list[i + kAhead]);
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + 64);
+  }
+}
+
 std::string describe(const Behaviour& b) {
   const std::string_view cls = b.className();
   return (cls.empty() ? std::string("behaviour") : std::string(cls)) + " on \"" + b.gameObject().name() +
@@ -151,6 +163,7 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::componentAttached(Component& component) {
+  ++componentsAttached_;
   switch (component.kind()) {
     case Component::Kind::Camera:
       cameras_.push_back(static_cast<Camera*>(&component));
@@ -225,6 +238,11 @@ void World::objectActivationChanged(GameObject& object, bool nowActive) {
 }
 
 void World::awakeAndEnable(GameObject& object) {
+  // Most objects of a scene have no behaviour: their components are not read at all.
+  if (!object.hasBehaviours_) {
+    object.awakened_ = true;
+    return;
+  }
   if (!object.awakened_) {
     object.awakened_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -264,9 +282,15 @@ void World::activateNewObjects() {
   if (pendingObjects_ == 0) return;
   pendingObjects_ = 0;
   std::vector<GameObject*> fresh;
-  for (const auto& o : objects_)
-    if (o->pending_ && !o->destroyed_) fresh.push_back(o.get());
-  for (GameObject* o : fresh) o->pending_ = false;
+  for (const auto& o : objects_) {
+    if (!o->pending_ || o->destroyed_) continue;
+    o->pending_ = false;
+    // An object without behaviours has nothing to wake: it is done here, in the same pass.
+    if (o->hasBehaviours_)
+      fresh.push_back(o.get());
+    else if (o->activeInHierarchy_)
+      o->awakened_ = true;
+  }
   for (GameObject* o : fresh)
     if (o->activeInHierarchy_ && !o->destroyed_) awakeAndEnable(*o);
 }
@@ -438,9 +462,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     reportProblem(built.error);
     return built.error;
   }
-  for (const auto& o : objects_)
-    if (o->parent_ == nullptr && !o->survivesSceneLoad_ && !o->pending_) markDestroyed(*o);
-  removeDestroyed();
+  removeDestroyed(true);
   sceneName_ = name;
   activateNewObjects();
   return std::nullopt;
@@ -453,22 +475,49 @@ void World::applySceneLoad() {
   loadSceneNow(name);
 }
 
-void World::removeDestroyed() {
-  if (!anyDestroyed_) return;
+// An object goes with the scene when it or an object above it is destroyed, or when its root
+// neither survives scene loads nor belongs to the scene being loaded.
+bool World::goesWithScene(const GameObject& object) {
+  const GameObject* o = &object;
+  for (; o->parent_ != nullptr; o = o->parent_)
+    if (o->destroyed_) return true;
+  return o->destroyed_ || (!o->survivesSceneLoad_ && !o->pending_);
+}
+
+void World::removeDestroyed(bool sceneUnload) {
+  if (!anyDestroyed_ && !sceneUnload) return;
   anyDestroyed_ = false;
   // The destroyed objects and their behaviours, gathered in one pass over the objects: the passes
   // that follow touch only what goes, so that an unload costs what it removes.
   doomed_.clear();
   doomedBehaviours_.clear();
-  for (const auto& o : objects_) {
-    if (!o->destroyed_) continue;
-    doomed_.push_back(o.get());
-    for (const auto& c : o->components_)
-      if (auto* b = asBehaviour(c.get()); b != nullptr && !b->destroyed_) doomedBehaviours_.push_back(b);
+  // What goes is counted by kind as it is gathered; should the hooks below attach components or
+  // move objects, it is counted again after them.
+  std::size_t goneOfKind[Component::kKinds] = {};
+  bool liveParentLosesChildren = false;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    prefetchAhead(objects_, i);
+    GameObject* o = objects_[i].get();
+    const bool marked = o->destroyed_;
+    // A scene unload marks what goes in this same pass, in creation order.
+    if (!marked && (!sceneUnload || !goesWithScene(*o))) continue;
+    o->destroyed_ = true;
+    doomed_.push_back(o);
+    o->removing_ = true;
+    for (std::size_t k = 0; k < Component::kKinds; ++k) goneOfKind[k] += o->componentsOfKind_[k];
+    if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
+    if (o->hasBehaviours_)
+      for (const auto& c : o->components_)
+        if (auto* b = asBehaviour(c.get()); b != nullptr) {
+          b->objectDestroyed_ = true;
+          if (!b->destroyed_) doomedBehaviours_.push_back(b);
+        }
   }
   // Behaviours first end as if deactivated, then learn they are destroyed. (Hooks that destroy more
   // objects are seen to by the next round, at the end.)
   const std::vector<Behaviour*> ending = std::move(doomedBehaviours_);
+  const unsigned long long epochBefore = transformEpoch_;
+  const unsigned long long attachedBefore = componentsAttached_;
   for (Behaviour* b : ending) disableBehaviour(*b);
   for (Behaviour* b : ending) {
     if (b->destroyed_) continue;
@@ -490,20 +539,17 @@ void World::removeDestroyed() {
   }
   // The engine's lists and the surviving parents' child lists are compacted once each, not searched
   // once per component or child.
-  bool liveParentLosesChildren = false;
   tweens_.forgetDestroyed();
   // Only the objects gathered above go now; any that the hooks destroyed go in the next round, with
   // their own hooks.
   const std::vector<GameObject*> gone = std::move(doomed_);
-  std::size_t goneOfKind[6] = {};
-  for (GameObject* o : gone) {
-    o->removing_ = true;
-    eventSystem_.forget(*o);
-    for (const auto& c : o->components_) {
-      c->detaching();
-      ++goneOfKind[static_cast<std::size_t>(c->kind())];
+  if (transformEpoch_ != epochBefore || componentsAttached_ != attachedBefore) {
+    std::fill(std::begin(goneOfKind), std::end(goneOfKind), std::size_t{0});
+    liveParentLosesChildren = false;
+    for (GameObject* o : gone) {
+      for (std::size_t k = 0; k < Component::kKinds; ++k) goneOfKind[k] += o->componentsOfKind_[k];
+      if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
     }
-    if (o->parent_ != nullptr && !o->parent_->destroyed_) liveParentLosesChildren = true;
   }
   // A list whose every entry goes is emptied without reading its entries (a whole scene unloaded).
   const auto compact = [&](auto& list, Component::Kind kind) {
@@ -525,7 +571,26 @@ void World::removeDestroyed() {
       if (!o->destroyed_) std::erase_if(o->children_, [](const GameObject* c) { return c->removing_; });
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.done; });
   std::erase_if(sequences_, [](const RunningSequence& s) { return !s.handle; });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
+  // One pass in creation order (the order of the scene's memory): each object that goes tells its
+  // components, then is freed, its place in the list taken by the next that stays.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    prefetchAhead(objects_, i);
+    std::unique_ptr<GameObject>& o = objects_[i];
+    if (!o->removing_) {
+      if (kept != i) objects_[kept] = std::move(o);
+      ++kept;
+      continue;
+    }
+    // Asked for ahead, in stages: an object's list of components, then the components themselves.
+    if (i + 6 < objects_.size()) __builtin_prefetch(objects_[i + 6]->components_.data());
+    if (i + 3 < objects_.size())
+      for (const auto& c : objects_[i + 3]->components_) __builtin_prefetch(c.get());
+    eventSystem_.forget(*o);
+    for (const auto& c : o->components_) c->detaching();
+    o.reset();
+  }
+  objects_.resize(kept);
   bumpTransformEpoch();
   // onDestroy may have destroyed more.
   if (anyDestroyed_) removeDestroyed();

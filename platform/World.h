@@ -156,7 +156,9 @@ class World {
   void runSequences();
   void resumeSequence(std::size_t index);
   void applySceneLoad();
-  void removeDestroyed();
+  // With sceneUnload, everything but the survivors and the scene just built goes too.
+  void removeDestroyed(bool sceneUnload = false);
+  static bool goesWithScene(const GameObject& object);
   void destroyNow(GameObject& object);
   void markDestroyed(GameObject& object);
   void bumpTransformEpoch() { ++transformEpoch_; }
@@ -192,6 +194,7 @@ class World {
   unsigned long long invokeOrder_ = 0;
   unsigned long long transformEpoch_ = 0;
   unsigned long long collidersVersion_ = 0;
+  unsigned long long componentsAttached_ = 0;  // every attach counted, for removeDestroyed
   Routine::Handle resumingHandle_{};
   std::vector<GameObject*> doomed_;  // scratch of removeDestroyed
   std::vector<Behaviour*> doomedBehaviours_;
