@@ -21,6 +21,10 @@ STATIC = re.compile(r"^(Push9Table(Top|Leg\d)|Push9PosterBoard|IceBoxStand(Top|L
 # (Not the shaft's back wall: the room's lamps do not reach it behind the landing doors; it keeps the
 # simple light of the things that move, as the final panel does.)
 GLOW = re.compile(r"^$")
+# Pieces a centimetre or two thick, under a texel of the occlusion atlas (they bake black there): the
+# keys' blades, bows, hooks and shafts, the cutter's blade, the coin tin's slots, the hat box's band.
+# They keep their plain shapes.
+PLAIN = re.compile(r"^(KeyIZBlade|IceKeyBlade|SpareKey(Bow|Hook|Shaft)|CutterBlade|Tin(Gear|Lens)SlotGap|HatBoxBand)$")
 MATERIALS = [
     (r"^RoomFloor$", "parquet"),
     (r"^(Push9Table(Top|Leg\d)|IceBoxStand(Top|Leg\d)|Bookshelf(Back|Top|Bottom|SideL|SideR|Middle|Shelf|LidPanel)|"
