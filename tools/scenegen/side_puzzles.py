@@ -125,16 +125,25 @@ PORTER_NOTE = [("Floor 5 was a hat shop.", "5階は帽子屋だった。"), ("Th
                ("the stairs never were.", "階段は出来なかった。"), ("Keep it between us. - P.", "内緒だよ。 管理人")]
 
 
+def open_box(group_name, prefix, size, wall, color, bottom_color, band):
+    """A box without a lid, its walls `wall` thick inside `size` (x, height, z), with a band 3 cm high
+    across its front: `band` is (its thickness, how far below the rim it sits, its colour)."""
+    dx, dy, dz = size
+    band_thickness, band_depth, band_color = band
+    return group(group_name, [
+        prop(prefix + "Bottom", [0, wall / 2, 0], [dx, wall, dz], bottom_color, collider=False),
+        prop(prefix + "Front", [dx / 2 - wall / 2, dy / 2, 0], [wall, dy, dz], color, collider=False),
+        prop(prefix + "Back", [-dx / 2 + wall / 2, dy / 2, 0], [wall, dy, dz], color, collider=False),
+        prop(prefix + "Left", [0, dy / 2, -dz / 2 + wall / 2], [dx, dy, wall], color, collider=False),
+        prop(prefix + "Right", [0, dy / 2, dz / 2 - wall / 2], [dx, dy, wall], color, collider=False),
+        prop(prefix + "Band", [dx / 2 + 0.002, dy - band_depth, 0], [band_thickness, 0.03, dz], band_color,
+             collider=False),
+    ])
+
+
 def porter_chest():
     dx, dy, dz = CHEST_SIZE
-    body = group("PorterChestBody", [
-        prop("PorterChestBottom", [0, 0.02, 0], [dx, 0.04, dz], OAK_DARK, collider=False),
-        prop("PorterChestFront", [dx / 2 - 0.02, dy / 2, 0], [0.04, dy, dz], OAK, collider=False),
-        prop("PorterChestBack", [-dx / 2 + 0.02, dy / 2, 0], [0.04, dy, dz], OAK, collider=False),
-        prop("PorterChestLeft", [0, dy / 2, -dz / 2 + 0.02], [dx, dy, 0.04], OAK, collider=False),
-        prop("PorterChestRight", [0, dy / 2, dz / 2 - 0.02], [dx, dy, 0.04], OAK, collider=False),
-        prop("PorterChestBand", [dx / 2 + 0.002, dy - 0.05, 0], [0.01, 0.03, dz], BRASS, collider=False),
-    ])
+    body = open_box("PorterChestBody", "PorterChest", (dx, dy, dz), 0.04, OAK, OAK_DARK, (0.01, 0.05, BRASS))
     # The lid carries the ButtonDown of the refusal shake: a locked lid jumps a little.
     lid = obj("PorterChestLid", pos=LID_CLOSED_AT, comps=[
         behaviour("ButtonDown", button=CHEST + "/PorterChestLid", x=LID_CLOSED_AT[0], y=LID_CLOSED_AT[1] + 0.03, z=0)],
@@ -532,14 +541,7 @@ HAT_NOTE = [("The hat shop's", "5階の帽子屋の"), ("last hat. Yours!", "最
 
 def hat_box():
     a, h = HAT_SIZE, HAT_HIGH
-    walls = group("HatBoxWalls", [
-        prop("HatBoxBottom", [0, 0.01, 0], [a, 0.02, a], HAT_CARD, collider=False),
-        prop("HatBoxFront", [a / 2 - 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
-        prop("HatBoxBack", [-a / 2 + 0.01, h / 2, 0], [0.02, h, a], HAT_CARD, collider=False),
-        prop("HatBoxLeft", [0, h / 2, -a / 2 + 0.01], [a, h, 0.02], HAT_CARD, collider=False),
-        prop("HatBoxRight", [0, h / 2, a / 2 - 0.01], [a, h, 0.02], HAT_CARD, collider=False),
-        prop("HatBoxBand", [a / 2 + 0.002, h - 0.04, 0], [0.004, 0.03, a], RIBBON, collider=False),
-    ])
+    walls = open_box("HatBoxWalls", "HatBox", (a, h, a), 0.02, HAT_CARD, HAT_CARD, (0.004, 0.04, RIBBON))
     # The lid carries the refusal shake: a locked lid jumps a little.
     lid = obj("HatBoxLid", pos=[0, h, 0], comps=[
         behaviour("ButtonDown", button=HAT_BOX + "/HatBoxLid", x=0, y=h + 0.03, z=0)], children=[
