@@ -22,8 +22,9 @@ STATIC = re.compile(r"^(F3CounterBody|F3DeskTop|F3DeskLeg\d|F3LowTableTop|F3LowT
                     r"CabinetShelfBack|CabinetSide[LR]|BalloonHook|VendingMachine|Slot|LetterDial\d)$")
 GLOW = re.compile(r"^$")
 # The staff bells' copy of the order card: frame lines 5 mm deep, under a texel of the occlusion atlas;
-# they keep their plain shapes.
-PLAIN = re.compile(r"^BellOrderCardFrame(Top|Bottom|Left|Right)$")
+# and the marimba's keys, whose occlusion baked as black bands across their faces. They keep their
+# plain shapes.
+PLAIN = re.compile(r"^(BellOrderCardFrame(Top|Bottom|Left|Right)|MarimbaKey[A-G])$")
 MATERIALS = [
     (r"^RoomFloor$", "vinyl"),
     (r"^F3(Desk|LowTable)(Top|Leg)|^Cabinet(Lower|Upper|ShelfBack|Side[LR])$", "wood"),
