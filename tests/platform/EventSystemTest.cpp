@@ -99,7 +99,9 @@ TEST_F(EventSystemTest, ReleasingAwayFromTheButtonDoesNotClick) {
 }
 
 TEST_F(EventSystemTest, AGreyedOutButtonSwallowsThePressWithoutSelecting) {
-  button->getComponent<Button>()->interactable = false;
+  Button* greyed = button->getComponent<Button>();
+  ASSERT_NE(greyed, nullptr);
+  greyed->interactable = false;
   w.tapAt(onButton);
   EXPECT_EQ(counter->clicks, 0);
   EXPECT_EQ(counter->worldTaps, 0);
@@ -113,7 +115,9 @@ TEST_F(EventSystemTest, TheFadePanelSwallowsEveryTap) {
   EXPECT_EQ(counter->clicks, 0);
   EXPECT_EQ(counter->downs, 0);
   EXPECT_EQ(counter->worldTaps, 0);
-  panel->getComponent<Image>()->raycastTarget = false;  // a see-through panel lets taps pass
+  Image* panelImage = panel->getComponent<Image>();
+  ASSERT_NE(panelImage, nullptr);
+  panelImage->raycastTarget = false;  // a see-through panel lets taps pass
   w.tapAt(centre);
   EXPECT_EQ(counter->worldTaps, 1);
 }
