@@ -17,12 +17,25 @@
 #include "app/game/RegisterBehaviours.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
 #include "support/ScreenBox.h"
 #include "support/TestWorld.h"
 
 namespace ff::test {
 
 constexpr float kThumb = 126.0f;  // pixels on a 1080 x 1920 screen
+
+// The screen rectangles of the buttons showing now (the turn arrows, Back, Menu, the bar's slots): what a
+// target's centre must stay clear of.
+inline std::vector<Rect> shownControls(World& world) {
+  std::vector<Rect> controls;
+  world.forEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
+      controls.push_back(o.getComponent<RectTransform>()->screenRect());
+  });
+  return controls;
+}
 
 // What keeps a target (a box or capsule collider: the box that holds it) from a thumb in a camera's view:
 // under kThumb across, its centre off that camera's screen, or its centre under one of `controls`; each

@@ -71,11 +71,7 @@ class RoomViewFraming : public ContentFixture {
   void checkStand(std::ostream& problems, int floor, const Stand& stand) {
     const Camera& camera = *named("Main Camera").getComponent<Camera>();
     const std::string where = std::to_string(floor) + "F " + stand.name;
-    std::vector<Rect> controls;
-    w->forEachObject([&](GameObject& o) {
-      if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-        controls.push_back(o.getComponent<RectTransform>()->screenRect());
-    });
+    const std::vector<Rect> controls = shownControls(*w);
     const Rect screen = camera.pixelRect();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (std::string target : stand.targets) {

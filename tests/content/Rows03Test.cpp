@@ -243,11 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Rows03ScreenTest, ::testing::Values(Vec2{1080,
 TEST_P(Rows03ScreenTest, TapTargetsFitAThumbAndStayClearOfTheControls) {
   w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   start({"C_KeyCard", "C_SetKeyCard", "C_Color2"});
-  std::vector<Rect> controls;
-  w->forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-      controls.push_back(o.getComponent<RectTransform>()->screenRect());
-  });
+  const std::vector<Rect> controls = shownControls(*w);
   ASSERT_FALSE(controls.empty());
 
   const auto check = [&](const std::string& cameraName, const std::string& target) {

@@ -403,11 +403,7 @@ TEST_P(Rows22ScreenTest, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   start({"C_Pencil1", "C_BlackKey", "C_Balloon", "C_Coin0", "C_PutCoin", "C_Water", "C_Watering",
          "C_WhiteKey", "C_BlackLock", "C_WhiteLock", "C_Mallet", "C_CIHint", "C_CI"});
-  std::vector<Rect> controls;
-  w->forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-      controls.push_back(o.getComponent<RectTransform>()->screenRect());
-  });
+  const std::vector<Rect> controls = shownControls(*w);
   ASSERT_FALSE(controls.empty());
   std::ostringstream problems;
   const auto check = [&](const std::string& cameraName, std::initializer_list<const char*> targets) {

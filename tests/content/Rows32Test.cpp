@@ -447,11 +447,7 @@ TEST_F(Rows32Test, AContinuedGameShowsTheRowsAsLeft) {
 // a tap on them instead.
 TEST_F(Rows32Test, TapTargetsFitAThumbAndStayClearOfTheControls) {
   start({"C_Slider"});  // the wall hole behind the cabinet takes taps once the cabinet has moved
-  std::vector<Rect> controls;
-  w->forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-      controls.push_back(o.getComponent<RectTransform>()->screenRect());
-  });
+  const std::vector<Rect> controls = shownControls(*w);
   ASSERT_FALSE(controls.empty());
 
   const auto measure = [&](const Camera* camera, const std::string& where, const char* target) {

@@ -158,11 +158,7 @@ INSTANTIATE_TEST_SUITE_P(SidePuzzles, SideScreens, ::testing::Values(Vec2{1080, 
 TEST_P(SideScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   start({"C_Position"});
-  std::vector<Rect> controls;
-  w->forEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-      controls.push_back(o.getComponent<RectTransform>()->screenRect());
-  });
+  const std::vector<Rect> controls = shownControls(*w);
   ASSERT_FALSE(controls.empty());
   std::ostringstream problems;
   const auto look = [&](const char* spot, const std::string& cameraName,

@@ -273,11 +273,7 @@ TEST_P(UpstairsScreens, CloseUpTargetsFitAThumbAndStayClearOfTheControls) {
   w->device().setScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   std::ostringstream problems;
   const auto audit = [&](const char* cameraName, std::initializer_list<const char*> targets) {
-    std::vector<Rect> controls;
-    w->forEachObject([&](GameObject& o) {
-      if (o.activeInHierarchy() && o.getComponent<Button>() && o.getComponent<RectTransform>())
-        controls.push_back(o.getComponent<RectTransform>()->screenRect());
-    });
+    const std::vector<Rect> controls = shownControls(*w);
     ASSERT_FALSE(controls.empty());
     const Camera* camera = named(cameraName).getComponent<Camera>();
     for (const char* target : targets)
