@@ -707,28 +707,31 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   r.meshes.beginFrame();
   buildDrawList(world, r.list, r.hiddenCanvas);
   // The multisampled target is made when a frame first has something 3D to draw: until then (the
-  // first title frame, while the models are read) a clear is the same without it.
-  if (!r.drawn3d)
+  // first title frame, while the models are read) a clear is the same without it. Only the process's
+  // first frame leaves out models still being read (see GpuMeshes).
+  if (!r.drawn3d || r.framesDrawn < 2) {
+    bool waiting = false;
     for (const CameraPass& pass : r.list.cameras) {
       r.drawn3d = r.drawn3d || !pass.labels.empty();
-      for (const MeshRenderer* m : pass.meshes) r.drawn3d = r.drawn3d || !r.waiting(*m);
+      for (const MeshRenderer* m : pass.meshes) {
+        const bool left = r.waiting(*m);
+        waiting = waiting || left;
+        r.drawn3d = r.drawn3d || !left;
+      }
     }
+    if (r.framesDrawn < 2) {
+      if (r.firstWaitTime >= 0.0 && !waiting) r.arrivalStart = r.firstWaitTime;
+      r.firstWaitTime = waiting ? world.time() : -1.0;
+    }
+  }
   // Until then, quality 1 draws straight into the window: the single-sample pictures and their copy to
   // the window would give the same pixels, and software GL clears every buffer it makes.
   const bool direct = high && !r.drawn3d;
-  // Only the process's first frame leaves out models still being read (see GpuMeshes).
-  if (r.framesDrawn < 2) {
-    bool waiting = false;
-    for (const CameraPass& pass : r.list.cameras)
-      for (const MeshRenderer* m : pass.meshes) waiting = waiting || r.waiting(*m);
-    if (r.firstWaitTime >= 0.0 && !waiting) r.arrivalStart = r.firstWaitTime;
-    r.firstWaitTime = waiting ? world.time() : -1.0;
-  }
   r.frameWidth = targetW;
   r.frameHeight = targetH;
   const int samples = high && r.drawn3d ? std::min(4, static_cast<int>(r.maxSamples)) : 0;
   // Until then there is no scene picture to keep either: at quality 0 the clears go straight into the
-  // frame picture.
+  // frame picture. (The frame that first draws 3D makes the pictures anew, so nothing is kept over it.)
   if (direct)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   else if (r.target.bind(targetW, targetH, samples, r.drawn3d))
@@ -745,8 +748,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
   // A still view (the player stands still most of the time): the scene picture of the last frame is
   // the one these views would draw again. The plain reference frame always draws.
   r.signFrame(list, targetW, targetH, samples);
-  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene && r.drawn3d && !direct;
-  if (direct) r.signature.forget();  // nothing of it is kept
+  r.reused = r.signature.sameAsLast() && !r.plain && r.keepScene && r.drawn3d;
   if (!r.reused) {
     glViewport(0, 0, targetW, targetH);
     // The first view clears what it covers: a view over the whole picture leaves nothing to clear.
