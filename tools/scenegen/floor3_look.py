@@ -32,7 +32,6 @@ MATERIALS = [
     (r"^(CIWordCard|CIHint|BalloonNoteCard|VaseNoteCard|OrderCardBoard)$", "paper"),
     (r"^MicrowavePlate$", "glass"),
     (r"^ToolBox(Bottom|Front|Rear|Left|Right)$", "painted"),
-    (r"^MarimbaKey[A-G]$", "wood"),
     (r"^(PencilSharpener|Sponge|ToolBoxLid|ToolBoxLidOpenPlate)$", "painted"),
 ]
 BEVELS = {}
