@@ -56,7 +56,9 @@ class Upstairs : public ContentFixture {
   }
   // Taps whatever shows at the middle of `target`'s collider in `camera`.
   void tapOn(const char* camera, const std::string& target, int times = 1) {
-    const Vec3 middle = named(target).getComponent<Collider>()->worldCenter();
+    const Collider* collider = named(target).getComponent<Collider>();
+    if (collider == nullptr) throw std::runtime_error(target + " has no collider to tap");
+    const Vec3 middle = collider->worldCenter();
     for (int k = 0; k < times; ++k) {
       w.tapAt(onScreen(camera, middle));
       w.frames(1);
