@@ -265,9 +265,13 @@ void World::enableBehaviour(Behaviour& b) {
     guarded(b, "awake", [&] { b.awake(); });
   }
   b.live_ = true;
-  b.enabledFrame_ = inFrame_ ? frame_ : frame_ - 1;
+  b.enabledFrame_ = static_cast<std::uint32_t>(inFrame_ ? frame_ : frame_ - 1);
   if (!b.started_) startsPending_ = true;
   guarded(b, "onEnable", [&] { b.onEnable(); });
+}
+
+bool World::enabledThisFrame(const Behaviour& b) const {
+  return b.enabledFrame_ == static_cast<std::uint32_t>(frame_);
 }
 
 void World::disableBehaviour(Behaviour& b) {
@@ -316,7 +320,7 @@ void World::runStarts() {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b->live_ || b->started_ || b->gameObject().destroyed_) continue;
-    if (b->enabledFrame_ >= frame_) {
+    if (enabledThisFrame(*b)) {
       startsPending_ = true;  // enabled during this frame: starts on the next
       continue;
     }
@@ -329,7 +333,7 @@ void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
+    if (!b->live_ || !b->started_ || enabledThisFrame(*b) || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
   }
 }
@@ -475,6 +479,14 @@ void World::applySceneLoad() {
   loadSceneNow(name);
 }
 
+template <class F>
+void World::forEachVisited(const GameObject& object, F&& f) {
+  const auto& components = object.components_;
+  const std::uint64_t passengers = object.passengers_;
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (i >= 64 || (passengers >> i & 1) == 0) f(*components[i]);
+}
+
 // An object goes with the scene when it or an object above it is destroyed, or when its root
 // neither survives scene loads nor belongs to the scene being loaded.
 bool World::goesWithScene(const GameObject& object) {
@@ -585,9 +597,10 @@ void World::removeDestroyed(bool sceneUnload) {
     // Asked for ahead, in stages: an object's list of components, then the components themselves.
     if (i + 6 < objects_.size()) __builtin_prefetch(objects_[i + 6]->components_.data());
     if (i + 3 < objects_.size())
-      for (const auto& c : objects_[i + 3]->components_) __builtin_prefetch(c.get());
+      forEachVisited(*objects_[i + 3], [](Component& c) { __builtin_prefetch(&c); });
     eventSystem_.forget(*o);
-    for (const auto& c : o->components_) c->detaching();
+    // A component that goes with its object's place unvisited has no hook to call.
+    forEachVisited(*o, [](Component& c) { c.detaching(); });
     o.reset();
   }
   objects_.resize(kept);
