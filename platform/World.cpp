@@ -27,15 +27,15 @@ Behaviour* asBehaviour(Component* c) {
   return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
 }
 
-// A pass over a big scene's objects asks for the next ones' first cache lines while it works on
-// this one: they lie in the order of the pass, but too far apart for the processor to guess.
-template <class List>
+// A pass over a big scene's objects asks for the first cache lines of the objects kAhead places on
+// while it works on this one: they lie in the order of the pass, but too far apart for the processor
+// to guess. The distances below were tuned on a scene of 100,000 objects, where most of the scene
+// comes from memory: near enough that what was asked for is still in the cache when it is read.
+template <std::size_t kAhead, int kLines, class List>
 void prefetchAhead(const List& list, std::size_t i) {
-  constexpr std::size_t kAhead = 12;
   if (i + kAhead < list.size()) {
     const auto* next = reinterpret_cast<const char*>(&*list[i + kAhead]);
-    __builtin_prefetch(next);
-    __builtin_prefetch(next + 64);
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(next + 64 * line);
   }
 }
 
@@ -508,7 +508,7 @@ void World::removeDestroyed(bool sceneUnload) {
   std::size_t goneOfKind[Component::kKinds] = {};
   bool liveParentLosesChildren = false;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    prefetchAhead(objects_, i);
+    prefetchAhead<64, 1>(objects_, i);  // the flags, the parent and the kinds: one line
     GameObject* o = objects_[i].get();
     const bool marked = o->destroyed_;
     // A scene unload marks what goes in this same pass, in creation order.
@@ -587,7 +587,7 @@ void World::removeDestroyed(bool sceneUnload) {
   // components, then is freed, its place in the list taken by the next that stays.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    prefetchAhead(objects_, i);
+    prefetchAhead<24, 2>(objects_, i);  // and the lists and name on the next
     std::unique_ptr<GameObject>& o = objects_[i];
     if (!o->removing_) {
       if (kept != i) objects_[kept] = std::move(o);
