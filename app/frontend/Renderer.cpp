@@ -12,6 +12,7 @@
 
 #include "app/frontend/AdCard.h"
 #include "app/frontend/AdScreen.h"
+#include "app/frontend/CellView.h"
 #include "app/frontend/DrawList.h"
 #include "app/frontend/FlatPainter.h"
 #include "app/frontend/Fonts.h"
@@ -123,7 +124,10 @@ struct Renderer::Impl {
   std::string labelKey;
   Mat4 labelViewProjection{1.0f};
   std::vector<const MeshRenderer*> viewMeshes;
+  const std::vector<const VisibilityCell*> noCells;
   std::vector<const TextMesh*> viewLabels;
+  CellView cellView;                     // what the walls of the current camera's room or car hide
+  std::vector<const GameObject*> drawn;  // what this frame's 3D views drew
   int draws = 0, culled = 0, rebuilds = 0;
   SceneSignature signature;  // what the kept scene picture shows
   bool reused = false;       // the last frame kept the scene picture of the one before
@@ -389,6 +393,14 @@ struct Renderer::Impl {
     const Mat4 viewProjection = projection * camera.viewMatrix();
     const Frustum frustum(viewProjection);
     const Vec3 eye = camera.gameObject().position();
+    // From inside a room or the car, only what its openings show beyond its walls (the reference frame
+    // leaves nothing out).
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float nearReach =
+        camera.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
+    cellView.begin(plain ? noCells : list.cells, camera, viewProjection, eye, nearReach,
+                   static_cast<float>(w), static_cast<float>(h));
+    const auto shows = [&](const Bounds& box) { return frustum.sees(box) && cellView.mayShow(box); };
     glActiveTexture(GL_TEXTURE0);
 
     // Sort what this camera sees: baked models (merged members or nodes of their own) and shapes, the
@@ -405,15 +417,16 @@ struct Renderer::Impl {
       const float distance = glm::distance(eye, renderer->gameObject().position());
       if (const GpuModelNode* node = modelOf(*renderer)) {
         if (const int member = memberFor(renderer); member >= 0) {
-          if (!frustum.sees(batches.bounds(member))) {
+          if (!shows(batches.bounds(member))) {
             ++culled;
             continue;
           }
           memberShown[static_cast<std::size_t>(member)] = 1;
+          drawn.push_back(&renderer->gameObject());
           if (node->hasTinted) litDraws.push_back({distance, node, renderer, true, -1, node->lighting});
           continue;
         }
-        if (!plain && !frustum.sees(transformBounds(placement, node->boundsMin, node->boundsMax))) {
+        if (!plain && !shows(transformBounds(placement, node->boundsMin, node->boundsMax))) {
           ++culled;
           continue;
         }
@@ -425,7 +438,7 @@ struct Renderer::Impl {
         continue;
       }
       GpuMesh& g = meshes.mesh(renderer->mesh);
-      if (!plain && !frustum.sees(transformBounds(placement, g.boundsMin, g.boundsMax))) {
+      if (!plain && !shows(transformBounds(placement, g.boundsMin, g.boundsMax))) {
         ++culled;
         continue;
       }
@@ -459,6 +472,7 @@ struct Renderer::Impl {
     currentProgram = 0;
     blending = true;
     for (const LitDraw& d : litDraws) {
+      if (d.node && !d.onlyTinted) drawn.push_back(&d.renderer->gameObject());
       if (d.node) {
         drawModel(*d.node, *d.renderer, viewProjection, d.onlyTinted);
       } else {
@@ -469,7 +483,10 @@ struct Renderer::Impl {
     drawShapes(shapeDraws, viewProjection);
     drawShapes(seeThroughShapes, viewProjection);
     // See-through models (a colour the game fades) after everything solid, in the scene's order.
-    for (const LitDraw& d : seeThroughDraws) drawModel(*d.node, *d.renderer, viewProjection, false);
+    for (const LitDraw& d : seeThroughDraws) {
+      drawn.push_back(&d.renderer->gameObject());
+      drawModel(*d.node, *d.renderer, viewProjection, false);
+    }
     blendFor(0.0f, 0);
     labelsPass(frustum, viewProjection, labels);
     glBindVertexArray(0);
@@ -481,6 +498,7 @@ struct Renderer::Impl {
     GLuint boundTexture = 0;
     for (const ShapeDraw& d : shapes) {
       const MeshRenderer* renderer = d.renderer;
+      drawn.push_back(&renderer->gameObject());
       const GpuMesh& g = *d.mesh;
       const Mat4& model = renderer->gameObject().localToWorld();
       const Mat4 mvp = viewProjection * model;
@@ -589,11 +607,12 @@ struct Renderer::Impl {
         push(q[1], g.u0, g.v0);
       }
       if (labelData.size() == start) continue;
-      if (!plain && !frustum.sees(box)) {
+      if (!plain && (!frustum.sees(box) || !cellView.mayShow(box))) {
         labelData.resize(start);
         ++culled;
         continue;
       }
+      drawn.push_back(&label->gameObject());
       const auto first = static_cast<GLint>(start / 8);
       const auto count = static_cast<GLsizei>((labelData.size() - start) / 8);
       const Color c = label->color;
@@ -744,6 +763,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
 
   const DrawList& list = r.list;
   r.draws = r.culled = 0;
+  r.drawn.clear();
   r.matchFixedNodes();
   // A still view (the player stands still most of the time): the scene picture of the last frame is
   // the one these views would draw again. The plain reference frame always draws.
@@ -814,6 +834,10 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
                  "%d times)%s\n",
                  glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds,
                  r.reused ? "; the last frame's 3D views kept" : "");
+}
+
+const std::vector<const GameObject*>& Renderer::drawnObjects() const {
+  return impl_->drawn;
 }
 
 bool Renderer::keptLastScene() const {
