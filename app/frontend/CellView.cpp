@@ -10,11 +10,11 @@
 namespace ff {
 namespace {
 
-bool disjoint(const Bounds& a, const Bounds& b) {
+bool disjoint(const WorldBox& a, const WorldBox& b) {
   return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y ||
          a.max.z < b.min.z || b.max.z < a.min.z;
 }
-bool within(const Bounds& inner, const Bounds& outer) {
+bool within(const WorldBox& inner, const WorldBox& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.min.z >= outer.min.z &&
          inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
 }
@@ -46,7 +46,7 @@ void CellView::begin(const std::vector<const VisibilityCell*>& cells, const Came
   // The eye must be far enough inside that the near plane cuts none of the cell's walls away.
   int found = -1;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const Bounds& b = cells_[i].box;
+    const WorldBox& b = cells_[i].box;
     const bool in = eye.x - nearReach > b.min.x && eye.x + nearReach < b.max.x &&
                     eye.y - nearReach > b.min.y && eye.y + nearReach < b.max.y &&
                     eye.z - nearReach > b.min.z && eye.z + nearReach < b.max.z;
@@ -107,7 +107,7 @@ Frustum CellView::narrowed(const Rect& r) const {
   return Frustum(onto * viewProjection_);
 }
 
-bool CellView::mayShow(const Bounds& box) const {
+bool CellView::mayShow(const WorldBox& box) const {
   if (inside_ < 0) return true;
   // Touching the camera's own cell: the camera's frustum alone decides.
   if (!disjoint(box, cells_[static_cast<std::size_t>(inside_)].box)) return true;

@@ -27,14 +27,14 @@ class CellView {
              const Mat4& viewProjection, const Vec3& eye, float nearReach, float viewportWidth,
              float viewportHeight);
   // False only when the walls hide every point of the box (a box the camera's frustum sees).
-  bool mayShow(const Bounds& box) const;
+  bool mayShow(const WorldBox& box) const;
   // True when the camera stands in a cell, so that it leaves things out.
   bool inCell() const { return inside_ >= 0; }
 
  private:
   struct Cell {
     const VisibilityCell* cell = nullptr;
-    Bounds box;           // in world space
+    WorldBox box;         // in world space
     bool placed = false;  // moved only, not turned or scaled: its box is exact in world space
   };
   struct Rect {

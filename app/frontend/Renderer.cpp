@@ -400,7 +400,7 @@ struct Renderer::Impl {
         camera.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
     cellView.begin(plain ? noCells : list.cells, camera, viewProjection, eye, nearReach,
                    static_cast<float>(w), static_cast<float>(h));
-    const auto shows = [&](const Bounds& box) { return frustum.sees(box) && cellView.mayShow(box); };
+    const auto shows = [&](const WorldBox& box) { return frustum.sees(box) && cellView.mayShow(box); };
     glActiveTexture(GL_TEXTURE0);
 
     // Sort what this camera sees: baked models (merged members or nodes of their own) and shapes, the
@@ -585,7 +585,7 @@ struct Renderer::Impl {
       const Mat4 model = label->labelToWorld();
       const std::size_t start = labelData.size();
       const std::vector<LabelCharacter>& chars = charactersOf(*label);
-      Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
+      WorldBox box{Vec3{1e30f}, Vec3{-1e30f}};
       for (const LabelCharacter& ch : chars) {
         const AtlasGlyph& g = atlas.glyph(face, ch.character, kLabelGlyphPixels);
         if (g.metrics.width == 0 || g.metrics.advance <= 0) continue;
