@@ -79,6 +79,10 @@ bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
   return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= width &&
          viewport[1] + viewport[3] >= height;
 }
+bool covers(const std::array<GLint, 4>& outer, const std::array<GLint, 4>& inner) {
+  return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[0] + outer[2] >= inner[0] + inner[2] &&
+         outer[1] + outer[3] >= inner[1] + inner[3];
+}
 
 // A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
 template <typename T, typename Less>
@@ -287,6 +291,19 @@ struct Renderer::Impl {
                      reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
       ++draws;
     }
+  }
+
+  // A view that a later one clears all of (colour and depth) shows nothing of its own: not drawn. (The
+  // frame a scene arrives in may have every close-up's camera on, before the game has put them away.)
+  bool overdrawn(std::size_t index) const {
+    if (plain) return false;
+    const std::array<GLint, 4> own = viewportPixels(list.cameras[index].pixels, flat.pixelScale());
+    for (std::size_t later = index + 1; later < list.cameras.size(); ++later) {
+      const CameraPass& pass = list.cameras[later];
+      const std::array<GLint, 4> over = viewportPixels(pass.pixels, flat.pixelScale());
+      if (pass.clearsColor && over[2] > 0 && over[3] > 0 && covers(over, own)) return true;
+    }
+    return false;
   }
 
   // This frame's 3D views as they are about to be drawn, for the kept scene picture: every input the
@@ -779,8 +796,11 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const CameraPass& pass : list.cameras)
+    for (std::size_t i = 0; i < list.cameras.size(); ++i) {
+      const CameraPass& pass = list.cameras[i];
+      if (r.overdrawn(i)) continue;
       r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+    }
     // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on
     // its own, so it is drawn after the resolve, into the single-sample frame picture (much cheaper on
     // software GL).

@@ -130,6 +130,20 @@ TEST_F(CellCullingTest, EachViewDrawsOnlyItsOwnFloorAndShowsTheSamePixels) {
   }
 }
 
+// A view that a later one clears all of draws nothing (the frame the game scene arrives in has every
+// close-up's camera on until the game puts them away): the room view under floor 2's poster close-up.
+TEST_F(CellCullingTest, AViewCoveredByALaterOneDrawsNothing) {
+  startOn(1);
+  GameObject& closeUp = *w->findPath("Building/Floor2/PosterCorner/CameraPoster");
+  closeUp.setActive(true);
+  const std::vector<std::uint8_t> both = draw();
+  EXPECT_EQ(floorsDrawn(), std::set<int>{2});
+  w->findPath("Elevator/ElevatorCar/CameraRig/Main Camera")->setActive(false);
+  const std::vector<std::uint8_t> alone = draw();
+  EXPECT_TRUE(both == alone) << "the close-up over the room view differs from the close-up alone";
+  EXPECT_EQ(floorsDrawn(), std::set<int>{2});
+}
+
 }  // namespace
 }  // namespace ff
 #endif
