@@ -34,10 +34,8 @@ class StartupLoader {
 
  private:
   void load();
-  void keepOffMainProcessor() const;
   std::string content_;
   Loaded loaded_;
-  int mainProcessor_ = -1;  // where the main thread ran when the work began
   std::thread thread_;
 };
 
