@@ -655,6 +655,7 @@ struct Renderer::Impl {
       glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &labelViewProjection[0][0]);
       glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &identity[0][0]);
       glActiveTexture(GL_TEXTURE0);
+      atlas.upload();
       glBindTexture(GL_TEXTURE_2D, atlas.texture());
       glBindVertexArray(labelVao);
       glBindBuffer(GL_ARRAY_BUFFER, labelVbo);
