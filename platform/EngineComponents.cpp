@@ -11,6 +11,7 @@
 #include "platform/Registry.h"
 #include "platform/TextMesh.h"
 #include "platform/Ui.h"
+#include "platform/VisibilityCell.h"
 
 namespace ff {
 namespace {
@@ -171,6 +172,24 @@ void registerEngineComponents(Registry& r) {
         if (auto japanese = japaneseText(v, res)) {
           label.setText(japanese->first);
           label.font = std::move(japanese->second);
+        }
+      });
+
+  // A room or the car, for culling: {"min": [x, y, z], "max": [x, y, z], "openings": [{"min", "max"}, ...]}.
+  r.add<VisibilityCell>("VisibilityCell")
+      .field("max", &VisibilityCell::max)
+      .field("min", &VisibilityCell::min)
+      .reader("openings", false, [](VisibilityCell& cell, const JsonValue& v, ReferenceResolver&) {
+        if (!v.isArray()) throw FieldError("expected a list of {\"min\": [x, y, z], \"max\": [x, y, z]}");
+        cell.openings.clear();
+        for (const JsonValue o : v) {
+          const JsonValue lo = o.find("min"), hi = o.find("max");
+          if (!o.isObject() || !lo.valid() || !hi.valid() || o.size() != 2)
+            throw FieldError("an opening is {\"min\": [x, y, z], \"max\": [x, y, z]}, not " + o.brief());
+          const CellBox box{readVector<3>(lo), readVector<3>(hi)};
+          if (box.min.x > box.max.x || box.min.y > box.max.y || box.min.z > box.max.z)
+            throw FieldError("an opening's min is above its max on some axis: " + o.brief());
+          cell.openings.push_back(box);
         }
       });
 

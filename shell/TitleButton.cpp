@@ -50,12 +50,20 @@ void TitleButton::awake() {
     for (Text* label : ButtonText) useJapaneseFont(label, JapaneseFont);
 }
 
+void TitleButton::start() {
+  showQualityLabel(device().qualityLevel() != kHighQuality);
+}
+
 void TitleButton::click() {
   audio().playSE(sound::PButton, 1.0f, 0.0f, sound::kScreenButtonPitch);
 }
 
 void TitleButton::showQuality(bool low) {
   device().setQualityLevel(low ? kLowQuality : kHighQuality);
+  showQualityLabel(low);
+}
+
+void TitleButton::showQualityLabel(bool low) {
   setActive(High, !low);
   setActive(Low, low);
 }

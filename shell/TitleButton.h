@@ -37,6 +37,9 @@ class TitleButton : public Behaviour {
   static constexpr double kLoadAfterFadeOut = 0.25;
 
   void awake() override;
+  // Shows the level the game runs at: a setting of the run (the front end's FF_QUALITY) may have
+  // put another one over the saved one after the title woke.
+  void start() override;
 
   void NewGameButton();
   void NoButton();
@@ -57,6 +60,7 @@ class TitleButton : public Behaviour {
  private:
   void click();
   void showQuality(bool low);
+  void showQualityLabel(bool low);
 };
 
 }  // namespace ff

@@ -8,6 +8,7 @@
 #include "platform/Mesh.h"
 #include "platform/TextMesh.h"
 #include "platform/Ui.h"
+#include "platform/VisibilityCell.h"
 #include "platform/World.h"
 
 namespace ff {
@@ -98,11 +99,14 @@ DrawList buildDrawList(const World& world, std::string_view leftOut) {
 void buildDrawList(const World& world, DrawList& list, std::string_view leftOut) {
   std::vector<const MeshRenderer*>& meshes = list.meshes;
   meshes.clear();
+  list.cells.clear();
   world.forEachObject([&](const GameObject& o) {
     if (!o.activeInHierarchy()) return;
     if (const auto* renderer = o.getComponent<MeshRenderer>();
         renderer && renderer->enabled() && renderer->mesh)
       meshes.push_back(renderer);
+    if (const auto* cell = o.getComponent<VisibilityCell>(); cell && cell->enabled())
+      list.cells.push_back(cell);
   });
 
   std::size_t passes = 0;

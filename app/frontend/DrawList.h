@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 class Canvas;
+class VisibilityCell;
 
 // One camera's share of a frame: what it draws, into which part of the screen.
 struct CameraPass {
@@ -49,8 +50,9 @@ struct UiItem {
 struct DrawList {
   std::vector<CameraPass> cameras;
   std::vector<UiItem> ui;
-  std::vector<const MeshRenderer*> meshes;  // every mesh that draws, on any layer
-  std::vector<const Canvas*> canvases;      // the active canvases by sort order
+  std::vector<const MeshRenderer*> meshes;   // every mesh that draws, on any layer
+  std::vector<const Canvas*> canvases;       // the active canvases by sort order
+  std::vector<const VisibilityCell*> cells;  // the active closed spaces (rooms, the car), for culling
 };
 
 // `leftOut`: the name of a canvas to leave out (the game's buttons, for pictures of the world alone).

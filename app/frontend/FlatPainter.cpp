@@ -34,41 +34,52 @@ void FlatPainter::create(GLuint whiteTexture) {
 }
 
 void FlatPainter::begin(Vec2 screen) {
+  flush();  // what is queued is drawn as it was asked for
   screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void FlatPainter::setScreen(Vec2 screen) {
+  if (screen != screen_) flush();
+  screen_ = screen;
+}
+
 void FlatPainter::flush() {
   if (batch_.empty()) return;
-  // Fills go through the picture shader with the white picture: software GL then makes one set of
-  // per-draw code for the whole interface, where the colour shader (reading no texture coordinates)
-  // needs a set of its own, made again in every run, which the first frame would wait for.
-  const FlatProgram* program = shaders_.flat(mode_ == kColour ? kPicture : mode_);
-  if (program == nullptr) {
-    batch_.clear();
-    return;
-  }
-  glUseProgram(program->id);
-  glUniform2f(program->screen, screen_.x, screen_.y);
+  // The glyphs first laid out since the last flush go to the atlas before anything is drawn: a texture
+  // written after a draw that reads it makes software GL draw everything queued and wait for it.
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
+  atlas_.upload();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  const FlatProgram* used = nullptr;
+  for (const Run& run : runs_) {
+    // Fills go through the picture shader with the white picture: software GL then makes one set of
+    // per-draw code for the whole interface, where the colour shader (reading no texture coordinates)
+    // needs a set of its own, made again in every run, which the first frame would wait for.
+    const FlatProgram* program = shaders_.flat(run.mode == kColour ? kPicture : run.mode);
+    if (program == nullptr) continue;
+    if (program != used) {
+      glUseProgram(program->id);
+      glUniform2f(program->screen, screen_.x, screen_.y);
+      used = program;
+    }
+    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : white_);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
   batch_.clear();
+  runs_.clear();
 }
 
 void FlatPainter::quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                        Color c, int mode, GLuint texture) {
-  if (mode != mode_ || texture != texture_) {
-    flush();
-    mode_ = mode;
-    texture_ = texture;
-  }
+  if (runs_.empty() || runs_.back().mode != mode || runs_.back().texture != texture)
+    runs_.push_back({mode, texture, static_cast<GLint>(batch_.size()), 0});
+  runs_.back().count += 6;
   const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a},
       d{x1, y1, u1, v1, c.r, c.g, c.b, c.a}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
   batch_.insert(batch_.end(), {a, b, d, a, d, e});

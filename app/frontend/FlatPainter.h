@@ -18,8 +18,9 @@ class GlyphAtlas;
 class Shaders;
 
 // Flat drawing in screen units over the whole of the bound target (the user interface, pictures, the
-// ads and the finished frame): quads batched while their mode and texture stay the same, and text laid
-// out in a rectangle with the glyph atlas.
+// ads and the finished frame): quads queued until `flush` (or a new `begin` or screen), then drawn in
+// one buffer, a draw for each run of the same mode and texture; and text laid out in a rectangle with
+// the glyph atlas, whose new glyphs are uploaded before the queue is drawn.
 class FlatPainter {
  public:
   // Modes of the 2D shader; kGreyPicture: colour times the picture in grey (a button that cannot be
@@ -37,7 +38,7 @@ class FlatPainter {
   // Starts drawing in `screen` units (blending on, depth off); the caller sets the viewport.
   void begin(Vec2 screen);
   Vec2 screen() const { return screen_; }
-  void setScreen(Vec2 screen) { screen_ = screen; }
+  void setScreen(Vec2 screen);
   // Target pixels per screen unit: the size glyphs are rasterised at.
   float pixelScale() const { return pixelScale_; }
   void setPixelScale(float scale) { pixelScale_ = scale; }
@@ -59,9 +60,15 @@ class FlatPainter {
   GlyphAtlas& atlas_;
   Shaders& shaders_;
   GLuint vao_ = 0, vbo_ = 0, white_ = 0;
+  // Quads queued one after another with the same mode and texture.
+  struct Run {
+    int mode;
+    GLuint texture;
+    GLint first;
+    GLsizei count;
+  };
   std::vector<Vertex> batch_;
-  int mode_ = 0;
-  GLuint texture_ = 0;
+  std::vector<Run> runs_;
   Vec2 screen_{1.0f};
   float pixelScale_ = 1.0f;
   TextLayout layout_;

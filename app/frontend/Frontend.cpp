@@ -1,5 +1,6 @@
 #include "app/frontend/Frontend.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -244,6 +245,14 @@ void reportFirstFrame() {
   std::fprintf(stderr, "first frame shown at %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
+// For start-up figures: FF_FINISH_FIRST_FRAME=1 waits for the first frame to be drawn before it is
+// shown. A swap on SDL's offscreen driver shows nothing and so does not wait for software GL's threads
+// to draw the frame; this counts their drawing too (ff_empty_window does the same with its clear).
+bool finishFirstFrame() {
+  const char* value = environment("FF_FINISH_FIRST_FRAME");
+  return value != nullptr && value[0] == '1';
+}
+
 // The game's frames in the window, one step() at a time, from the title scene on.
 class FrameLoop {
  public:
@@ -277,6 +286,10 @@ class FrameLoop {
 
     window_.draw();
     if (frame_ == 1) startupStep("first draw");
+    if (frame_ == 1 && finishFirstFrame()) {
+      glFinish();
+      startupStep("first frame drawn");
+    }
     for (const auto& shot : run_.shots) {
       if (shot.frame == frame_ && !window_.saveScreenshot(shot.file)) {
         std::cerr << "fivefloors: cannot write " << shot.file << "\n";

@@ -4,7 +4,7 @@
 
 namespace ff {
 
-Bounds transformBounds(const Mat4& m, const Vec3& localMin, const Vec3& localMax) {
+WorldBox transformBounds(const Mat4& m, const Vec3& localMin, const Vec3& localMax) {
   const Vec3 centre = (localMin + localMax) * 0.5f;
   const Vec3 half = (localMax - localMin) * 0.5f;
   const Vec3 c = Vec3(m * Vec4(centre, 1.0f));
@@ -23,7 +23,7 @@ Frustum::Frustum(const Mat4& vp) {
   }
 }
 
-bool Frustum::sees(const Bounds& box) const {
+bool Frustum::sees(const WorldBox& box) const {
   for (const Vec4& p : planes_) {
     // The corner of the box furthest along the plane's normal.
     const Vec3 far{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,

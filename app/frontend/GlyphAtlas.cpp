@@ -1,6 +1,7 @@
 #include "app/frontend/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ff {
 
@@ -23,10 +24,19 @@ void GlyphAtlas::makeTexture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void GlyphAtlas::upload() {
+  if (pending_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const Pending& p : pending_)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RED, GL_UNSIGNED_BYTE, p.pixels.data());
+  pending_.clear();
+}
+
 const AtlasGlyph& GlyphAtlas::glyph(FontFace face, char32_t c, int pixels) {
   const Key key{face, c, pixels};
   if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  const GlyphBitmap bitmap = fonts_.glyph(face, c, pixels);
+  GlyphBitmap bitmap = fonts_.glyph(face, c, pixels);
   AtlasGlyph g;
   g.metrics = {bitmap.advance, bitmap.left, bitmap.top, bitmap.width, bitmap.height};
   if (bitmap.width > 0 && bitmap.height > 0) {
@@ -38,16 +48,14 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace face, char32_t c, int pixels) {
     if (shelfY_ + bitmap.height + 1 > size_) {
       if (beforeReset) beforeReset();
       glyphs_.clear();
+      pending_.clear();  // drawn before the reset or not at all
       shelfX_ = shelfY_ = shelfHeight_ = 0;
       if (size_ < kMaxSize) {
         size_ *= 2;
         makeTexture();
       }
     }
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    pending_.push_back({shelfX_, shelfY_, bitmap.width, bitmap.height, std::move(bitmap.pixels)});
     const auto size = static_cast<float>(size_);
     g.u0 = static_cast<float>(shelfX_) / size;
     g.v0 = static_cast<float>(shelfY_) / size;

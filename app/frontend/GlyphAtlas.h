@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "app/frontend/Fonts.h"
 #include "app/frontend/TextLayout.h"
@@ -21,7 +23,8 @@ struct AtlasGlyph {
 // first drawn. It starts small (the title's text fits, and software GL clears every texture it makes,
 // which the first frame would wait for) and when full starts again at twice the size, up to kMaxSize,
 // then again at that size: `beforeReset` is called first, so that whatever was queued with the old
-// glyphs is drawn while they still stand.
+// glyphs is drawn while they still stand. New glyphs reach the texture with `upload`, which whoever
+// draws with it calls first: a frame's glyphs then go up before its first draw, not between draws.
 class GlyphAtlas {
  public:
   static constexpr int kFirstSize = 512, kMaxSize = 2048;
@@ -35,6 +38,8 @@ class GlyphAtlas {
   GLuint texture() const { return texture_; }
   int size() const { return size_; }
   const AtlasGlyph& glyph(FontFace face, char32_t character, int pixels);
+  // Writes the glyphs laid out since the last upload into the texture.
+  void upload();
   std::function<void()> beforeReset;
 
   // The sizes of one face at one pixel size, for the text layout.
@@ -64,6 +69,11 @@ class GlyphAtlas {
   int size_ = kFirstSize;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::map<Key, AtlasGlyph> glyphs_;
+  struct Pending {
+    int x, y, width, height;
+    std::vector<std::uint8_t> pixels;
+  };
+  std::vector<Pending> pending_;
 };
 
 }  // namespace ff

@@ -131,14 +131,14 @@ void PictureCatalogue::decodeAtlases() {
     if (entry.file.empty() || entry.rect[2] <= 0 || decoded_.contains(entry.file)) continue;
     DecodedImage image;
     int channels = 0;
-    if (stbi_uc* data = stbi_load(entry.file.c_str(), &image.width, &image.height, &channels, 4)) {
-      image.rgba.assign(
-          data, data + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-      stbi_image_free(data);
-      decoded_.emplace(entry.file, std::move(image));
-    }
+    image.rgba.reset(stbi_load(entry.file.c_str(), &image.width, &image.height, &channels, 4));
+    if (image.rgba) decoded_.emplace(entry.file, std::move(image));
     // A file that does not decode is left to the renderer, which says so when it first draws it.
   }
+}
+
+void DecodedImage::Free::operator()(std::uint8_t* pixels) const {
+  stbi_image_free(pixels);
 }
 
 std::optional<DecodedImage> PictureCatalogue::takeDecoded(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,14 @@ struct PictureEntry {
   }
 };
 
-// An image file's pixels, RGBA rows top first.
+// An image file's pixels, RGBA rows top first, in the decoder's own buffer (not copied: on the start-up
+// thread every new page is a fault beside the window's making).
 struct DecodedImage {
+  struct Free {
+    void operator()(std::uint8_t* pixels) const;
+  };
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
+  std::unique_ptr<std::uint8_t, Free> rgba;
 };
 
 class PictureCatalogue {

@@ -121,7 +121,7 @@ const PictureRenderer::ImageTexture& PictureRenderer::imageTexture(const std::st
   const std::optional<DecodedImage> decoded = catalogue_.takeDecoded(path);
   int w = decoded ? decoded->width : 0, h = decoded ? decoded->height : 0, channels = 0;
   stbi_uc* read = decoded ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
-  if (const std::uint8_t* pixels = decoded ? decoded->rgba.data() : read) {
+  if (const std::uint8_t* pixels = decoded ? decoded->rgba.get() : read) {
     image.width = static_cast<float>(w);
     image.height = static_cast<float>(h);
     glGenTextures(1, &texture);

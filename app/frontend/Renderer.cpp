@@ -12,6 +12,7 @@
 
 #include "app/frontend/AdCard.h"
 #include "app/frontend/AdScreen.h"
+#include "app/frontend/CellView.h"
 #include "app/frontend/DrawList.h"
 #include "app/frontend/FlatPainter.h"
 #include "app/frontend/Fonts.h"
@@ -78,6 +79,10 @@ bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
   return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= width &&
          viewport[1] + viewport[3] >= height;
 }
+bool covers(const std::array<GLint, 4>& outer, const std::array<GLint, 4>& inner) {
+  return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[0] + outer[2] >= inner[0] + inner[2] &&
+         outer[1] + outer[3] >= inner[1] + inner[3];
+}
 
 // A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
 template <typename T, typename Less>
@@ -123,7 +128,10 @@ struct Renderer::Impl {
   std::string labelKey;
   Mat4 labelViewProjection{1.0f};
   std::vector<const MeshRenderer*> viewMeshes;
+  const std::vector<const VisibilityCell*> noCells;
   std::vector<const TextMesh*> viewLabels;
+  CellView cellView;                     // what the walls of the current camera's room or car hide
+  std::vector<const GameObject*> drawn;  // what this frame's 3D views drew
   int draws = 0, culled = 0, rebuilds = 0;
   SceneSignature signature;  // what the kept scene picture shows
   bool reused = false;       // the last frame kept the scene picture of the one before
@@ -285,6 +293,19 @@ struct Renderer::Impl {
     }
   }
 
+  // A view that a later one clears all of (colour and depth) shows nothing of its own: not drawn. (The
+  // frame a scene arrives in may have every close-up's camera on, before the game has put them away.)
+  bool overdrawn(std::size_t index) const {
+    if (plain) return false;
+    const std::array<GLint, 4> own = viewportPixels(list.cameras[index].pixels, flat.pixelScale());
+    for (std::size_t later = index + 1; later < list.cameras.size(); ++later) {
+      const CameraPass& pass = list.cameras[later];
+      const std::array<GLint, 4> over = viewportPixels(pass.pixels, flat.pixelScale());
+      if (pass.clearsColor && over[2] > 0 && over[3] > 0 && covers(over, own)) return true;
+    }
+    return false;
+  }
+
   // This frame's 3D views as they are about to be drawn, for the kept scene picture: every input the
   // passes read (see `scene`), so that whatever the game changes (a lamp lit, an object moved, hidden
   // or recoloured, a label's text, a turn of the camera, a model read) draws the views again.
@@ -389,6 +410,14 @@ struct Renderer::Impl {
     const Mat4 viewProjection = projection * camera.viewMatrix();
     const Frustum frustum(viewProjection);
     const Vec3 eye = camera.gameObject().position();
+    // From inside a room or the car, only what its openings show beyond its walls (the reference frame
+    // leaves nothing out).
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float nearReach =
+        camera.nearClip * std::sqrt(1.0f + halfHeight * halfHeight * (1.0f + aspect * aspect));
+    cellView.begin(plain ? noCells : list.cells, camera, viewProjection, eye, nearReach,
+                   static_cast<float>(w), static_cast<float>(h));
+    const auto shows = [&](const WorldBox& box) { return frustum.sees(box) && cellView.mayShow(box); };
     glActiveTexture(GL_TEXTURE0);
 
     // Sort what this camera sees: baked models (merged members or nodes of their own) and shapes, the
@@ -405,15 +434,16 @@ struct Renderer::Impl {
       const float distance = glm::distance(eye, renderer->gameObject().position());
       if (const GpuModelNode* node = modelOf(*renderer)) {
         if (const int member = memberFor(renderer); member >= 0) {
-          if (!frustum.sees(batches.bounds(member))) {
+          if (!shows(batches.bounds(member))) {
             ++culled;
             continue;
           }
           memberShown[static_cast<std::size_t>(member)] = 1;
+          drawn.push_back(&renderer->gameObject());
           if (node->hasTinted) litDraws.push_back({distance, node, renderer, true, -1, node->lighting});
           continue;
         }
-        if (!plain && !frustum.sees(transformBounds(placement, node->boundsMin, node->boundsMax))) {
+        if (!plain && !shows(transformBounds(placement, node->boundsMin, node->boundsMax))) {
           ++culled;
           continue;
         }
@@ -425,7 +455,7 @@ struct Renderer::Impl {
         continue;
       }
       GpuMesh& g = meshes.mesh(renderer->mesh);
-      if (!plain && !frustum.sees(transformBounds(placement, g.boundsMin, g.boundsMax))) {
+      if (!plain && !shows(transformBounds(placement, g.boundsMin, g.boundsMax))) {
         ++culled;
         continue;
       }
@@ -459,6 +489,7 @@ struct Renderer::Impl {
     currentProgram = 0;
     blending = true;
     for (const LitDraw& d : litDraws) {
+      if (d.node && !d.onlyTinted) drawn.push_back(&d.renderer->gameObject());
       if (d.node) {
         drawModel(*d.node, *d.renderer, viewProjection, d.onlyTinted);
       } else {
@@ -469,7 +500,10 @@ struct Renderer::Impl {
     drawShapes(shapeDraws, viewProjection);
     drawShapes(seeThroughShapes, viewProjection);
     // See-through models (a colour the game fades) after everything solid, in the scene's order.
-    for (const LitDraw& d : seeThroughDraws) drawModel(*d.node, *d.renderer, viewProjection, false);
+    for (const LitDraw& d : seeThroughDraws) {
+      drawn.push_back(&d.renderer->gameObject());
+      drawModel(*d.node, *d.renderer, viewProjection, false);
+    }
     blendFor(0.0f, 0);
     labelsPass(frustum, viewProjection, labels);
     glBindVertexArray(0);
@@ -481,6 +515,7 @@ struct Renderer::Impl {
     GLuint boundTexture = 0;
     for (const ShapeDraw& d : shapes) {
       const MeshRenderer* renderer = d.renderer;
+      drawn.push_back(&renderer->gameObject());
       const GpuMesh& g = *d.mesh;
       const Mat4& model = renderer->gameObject().localToWorld();
       const Mat4 mvp = viewProjection * model;
@@ -567,7 +602,7 @@ struct Renderer::Impl {
       const Mat4 model = label->labelToWorld();
       const std::size_t start = labelData.size();
       const std::vector<LabelCharacter>& chars = charactersOf(*label);
-      Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
+      WorldBox box{Vec3{1e30f}, Vec3{-1e30f}};
       for (const LabelCharacter& ch : chars) {
         const AtlasGlyph& g = atlas.glyph(face, ch.character, kLabelGlyphPixels);
         if (g.metrics.width == 0 || g.metrics.advance <= 0) continue;
@@ -589,11 +624,12 @@ struct Renderer::Impl {
         push(q[1], g.u0, g.v0);
       }
       if (labelData.size() == start) continue;
-      if (!plain && !frustum.sees(box)) {
+      if (!plain && (!frustum.sees(box) || !cellView.mayShow(box))) {
         labelData.resize(start);
         ++culled;
         continue;
       }
+      drawn.push_back(&label->gameObject());
       const auto first = static_cast<GLint>(start / 8);
       const auto count = static_cast<GLsizei>((labelData.size() - start) / 8);
       const Color c = label->color;
@@ -619,6 +655,7 @@ struct Renderer::Impl {
       glUniformMatrix4fv(mesh->mvp, 1, GL_FALSE, &labelViewProjection[0][0]);
       glUniformMatrix3fv(mesh->normal, 1, GL_FALSE, &identity[0][0]);
       glActiveTexture(GL_TEXTURE0);
+      atlas.upload();
       glBindTexture(GL_TEXTURE_2D, atlas.texture());
       glBindVertexArray(labelVao);
       glBindBuffer(GL_ARRAY_BUFFER, labelVbo);
@@ -744,6 +781,7 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
 
   const DrawList& list = r.list;
   r.draws = r.culled = 0;
+  r.drawn.clear();
   r.matchFixedNodes();
   // A still view (the player stands still most of the time): the scene picture of the last frame is
   // the one these views would draw again. The plain reference frame always draws.
@@ -759,8 +797,11 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const CameraPass& pass : list.cameras)
+    for (std::size_t i = 0; i < list.cameras.size(); ++i) {
+      const CameraPass& pass = list.cameras[i];
+      if (r.overdrawn(i)) continue;
       r.scene(*pass.camera, pass.pixels, pass.clearsColor, pass.meshes, pass.labels);
+    }
     // Only the 3D views are multisampled: the user interface is flat, axis-aligned and antialiased on
     // its own, so it is drawn after the resolve, into the single-sample frame picture (much cheaper on
     // software GL).
@@ -814,6 +855,10 @@ void Renderer::drawFrame(World& world, AdScreen* ads, int width, int height) {
                  "%d times)%s\n",
                  glGetError(), r.draws, r.culled, r.batches.members(), r.rebuilds,
                  r.reused ? "; the last frame's 3D views kept" : "");
+}
+
+const std::vector<const GameObject*>& Renderer::drawnObjects() const {
+  return impl_->drawn;
 }
 
 bool Renderer::keptLastScene() const {

@@ -9,6 +9,7 @@
 namespace ff {
 
 class World;
+class GameObject;
 class AdScreen;
 class Fonts;
 class PictureCatalogue;
@@ -35,6 +36,9 @@ class Renderer {
   // True when the last frame's 3D views were those of the frame before, which it kept instead of
   // drawing them again (it drew only the user interface over them).
   bool keptLastScene() const;
+  // The objects whose meshes and 3D labels the last frame drew in its 3D views (empty when it kept the
+  // views of the frame before), in no particular order.
+  const std::vector<const GameObject*>& drawnObjects() const;
   // The window's framebuffer as RGBA bytes, top row first.
   std::vector<std::uint8_t> readPixels(int width, int height) const;
 

@@ -1,5 +1,9 @@
 #include "app/frontend/StartupLoader.h"
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <sched.h>
+#endif
+
 #include <filesystem>
 
 namespace ff {
@@ -9,10 +13,39 @@ constexpr bool kThreads = false;
 #else
 constexpr bool kThreads = true;
 #endif
+
+// The thread waits on the memory map while the main thread loads the GL driver into it, and the
+// scheduler wakes it on the processor of the thread that let it go, ahead of that thread, for a whole
+// time slice (about 5 ms of the window's making lost) while other processors stand idle. Kept off the
+// processor the main thread started on, the two run side by side.
+void keepOff([[maybe_unused]] int processor) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (processor < 0 || processor >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+    return;
+  if (!CPU_ISSET(processor, &allowed) || CPU_COUNT(&allowed) < 2) return;
+  CPU_CLR(processor, &allowed);
+  sched_setaffinity(0, sizeof allowed, &allowed);
+#endif
+}
+
+int currentProcessor() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return sched_getcpu();
+#else
+  return -1;
+#endif
+}
+
 }  // namespace
 
 StartupLoader::StartupLoader(std::string contentDirectory) : content_(std::move(contentDirectory)) {
-  if (kThreads) thread_ = std::thread([this] { load(); });
+  if (kThreads)
+    thread_ = std::thread([this, mainProcessor = currentProcessor()] {
+      keepOff(mainProcessor);
+      load();
+    });
 }
 
 StartupLoader::~StartupLoader() {

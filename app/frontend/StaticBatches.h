@@ -48,7 +48,7 @@ class StaticBatches {
   // The member that is this node at this placement, or -1.
   int find(const GpuModelNode* node, const Mat4& placement) const;
   std::size_t members() const { return bounds_.size(); }
-  const Bounds& bounds(int member) const { return bounds_[static_cast<std::size_t>(member)]; }
+  const WorldBox& bounds(int member) const { return bounds_[static_cast<std::size_t>(member)]; }
   const Vec3& position(int member) const { return positions_[static_cast<std::size_t>(member)]; }
   const std::vector<Group>& groups() const { return groups_; }
 
@@ -65,7 +65,7 @@ class StaticBatches {
   void release();
 
   std::vector<Group> groups_;
-  std::vector<Bounds> bounds_;
+  std::vector<WorldBox> bounds_;
   std::vector<Vec3> positions_;
   std::unordered_map<Key, int, KeyHash> members_;
 };

@@ -12,7 +12,7 @@ Frustum camera() {
   return Frustum(projection * Mat4{1.0f});
 }
 
-Bounds box(Vec3 centre, float half) {
+WorldBox box(Vec3 centre, float half) {
   return {centre - Vec3{half}, centre + Vec3{half}};
 }
 
@@ -20,7 +20,7 @@ TEST(Frustum, CullsOnlyBoxesWhollyOutsideTheView) {
   const Frustum view = camera();
   const struct {
     const char* what;
-    Bounds box;
+    WorldBox box;
     bool seen;
   } cases[] = {
       {"in front", box({0, 0, 10}, 1), true},
@@ -39,7 +39,7 @@ TEST(Frustum, PlacedBoundsHoldTheTurnedAndMovedBox) {
   // A 2 x 2 x 2 box turned 45 degrees about Y and moved: its bounds reach sqrt(2) across.
   const Mat4 placement =
       glm::rotate(glm::translate(Mat4{1.0f}, Vec3{5, 1, 0}), glm::radians(45.0f), Vec3{0, 1, 0});
-  const Bounds b = transformBounds(placement, Vec3{-1}, Vec3{1});
+  const WorldBox b = transformBounds(placement, Vec3{-1}, Vec3{1});
   EXPECT_NEAR(b.min.x, 5 - std::sqrt(2.0f), 1e-5f);
   EXPECT_NEAR(b.max.x, 5 + std::sqrt(2.0f), 1e-5f);
   EXPECT_NEAR(b.min.y, 0, 1e-5f);

@@ -107,6 +107,19 @@ TEST_F(TitleButtonTest, TheQualityTogglePressedTwiceReturnsAndSavesEachTime) {
   EXPECT_EQ(w.sounds().count(sound::PButton), 2u);
 }
 
+// The front end puts a quality given for the run (FF_QUALITY) over the saved one after the title
+// woke; the label must say what the game runs at from the first frame on.
+TEST_F(TitleButtonTest, AQualitySetOverTheSavedOneAfterWakingIsTheOneTheLabelShows) {
+  const auto error = w->loadSceneNow("TitleScene");
+  ASSERT_FALSE(error.has_value()) << *error;
+  ASSERT_TRUE(w->find("High")->activeSelf());
+  w->device().setQualityLevel(0);
+  w.frames(1);
+  EXPECT_TRUE(w->find("Low")->activeSelf());
+  EXPECT_FALSE(w->find("High")->activeSelf());
+  EXPECT_FALSE(w.save().LowQuality);  // the saved choice is the player's, untouched
+}
+
 TEST_F(TitleButtonTest, QuitShowsTheDialogOfTheSurvivingCanvas) {
   openTitle();
   w.press("Quit");

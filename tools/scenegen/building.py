@@ -67,9 +67,35 @@ def floor_label(floor):
                ])
 
 
+def room_cell(floor):
+    """The room as a closed space for culling: an eye inside it sees beyond its walls only through the
+    car's doorway in the south wall (the whole wall counts, the landing doors and the car's doorway
+    with it), floor 4's barred window in the west wall, and the ladder hole between floors 4 and 5
+    (floor 4's whole ceiling and floor 5's whole floor count)."""
+    x, z0, z1, t = ROOM["x"], ROOM["z0"], ROOM["z1"], WALL_THICK
+    outer = x + t
+    openings = [([-outer, -t, z0 - 2 * t], [outer, CEILING + t, z0])]
+    if floor == 4:
+        openings.append(([-outer, CEILING, z0 - t], [outer, CEILING + t, z1 + t]))
+        openings.append(([-outer, -t, z0 - t], [-x, CEILING + t, z1 + t]))
+    if floor == 5:
+        openings.append(([-outer, -t, z0 - t], [outer, 0, z1 + t]))
+    return visibility_cell(([-x, 0, z0], [x, CEILING, z1]), openings)
+
+
+def car_cell():
+    """The car as a closed space for culling: an eye inside it sees out only through its doorway (the whole
+    north wall counts, reaching to the room's side of the landing) and the hatch in the west wall."""
+    h, t = CAR_HALF, WALL_THICK
+    return visibility_cell(([-h, 0, -h], [h, CEILING, h]), [
+        ([-h - t, -t, h], [h + t, CEILING + t, h + 2 * t]),
+        ([-h - t, 1.2, -0.4], [-h, 2.0, 0.4]),
+    ])
+
+
 def floor(floor_number, content=()):
     return group("Floor" + str(floor_number), [room_shell(floor_number), floor_label(floor_number)] + list(content),
-                 pos=floor_origin(floor_number))
+                 pos=floor_origin(floor_number), comps=[room_cell(floor_number)])
 
 
 def car_shell():

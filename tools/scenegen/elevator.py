@@ -315,5 +315,5 @@ def elevator(camera_rig, panel_extra=(), car_extra=(), room_refs=None):
     panel = group("CarPanel", [button_panel()] + card_reader() + list(panel_extra))
     car = group("ElevatorCar", [
         building.car_shell(), doors(), indicator(), panel, key_card_shelf(), notice_board(), hint_arrow(), camera_rig,
-    ] + list(car_extra))
+    ] + list(car_extra), comps=[building.car_cell()])
     return obj("Elevator", comps=[elevator_behaviour(room_refs or {})], children=[car])

@@ -201,6 +201,15 @@ def label3d(text, size=0.3, col=BLACK, align=1, font=None, ja=None):
     return c
 
 
+def visibility_cell(inside, openings=()):
+    """A closed space for the renderer's culling: `inside` is (min, max) of the space within its walls, floor
+    and ceiling, in the object's space; each opening is (min, max) of a box around a hole in that shell (a
+    doorway, a window, a hole in the floor), reaching through the wall. The shell must be opaque everywhere
+    else, and on the object's layer."""
+    return {"type": "VisibilityCell", "min": list(inside[0]), "max": list(inside[1]),
+            "openings": [{"min": list(lo), "max": list(hi)} for lo, hi in openings]}
+
+
 def call(target, operation):
     """A binding: operation is "Class.Op" or "Class.Op(3)"; target is an object path or None for self."""
     b = {"call": operation}

@@ -35,6 +35,8 @@ int main(int, char**) {
   ff::startupStep("GL context");
   const char* framesText = std::getenv("FF_FRAMES");
   const int frames = framesText ? std::max(1, std::atoi(framesText)) : 1;
+  const char* finishText = std::getenv("FF_FINISH_FIRST_FRAME");
+  const bool finish = finishText != nullptr && finishText[0] == '1';
   for (int frame = 1; frame <= frames; ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -42,6 +44,12 @@ int main(int, char**) {
     glClearColor(0.1f, 0.1f, 0.15f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     if (frame == 1) ff::startupStep("first draw");
+    // As the game does with FF_FINISH_FIRST_FRAME=1: the offscreen driver's swap does not wait for the
+    // drawing.
+    if (frame == 1 && finish) {
+      glFinish();
+      ff::startupStep("first frame drawn");
+    }
     SDL_GL_SwapWindow(window);
     if (frame == 1) ff::startupStep("first frame shown");
     if (frame == 1 && std::getenv("FF_FIRST_FRAME_CLOCK")) {
