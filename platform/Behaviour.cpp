@@ -37,9 +37,10 @@ void Behaviour::stopAllSequences() {
   world().stopSequences(*this);
 }
 
+// Looked up rather than kept in every behaviour: a delayed call or a binding's call asks for it, a
+// frame never does.
 const ClassInfo* Behaviour::classInfo() const {
-  if (classInfo_ == nullptr) classInfo_ = registry().classOf(*this);
-  return classInfo_;
+  return registry().classOf(*this);
 }
 
 std::string_view Behaviour::className() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,13 +72,17 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
-  bool awakeCalled_ = false;
-  bool started_ = false;
-  bool live_ = false;  // onEnable sent without a matching onDisable
-  bool destroyed_ = false;
-  bool objectDestroyed_ = false;  // its object is marked for removal at the end of the frame
-  long long enabledFrame_ = -1;
-  mutable const ClassInfo* classInfo_ = nullptr;
+  // These fill the space after the component's own small fields: a scene holds many behaviours,
+  // and a frame's walk over them reads memory in proportion to their size.
+  bool awakeCalled_ : 1 = false;
+  bool started_ : 1 = false;
+  bool live_ : 1 = false;  // onEnable sent without a matching onDisable
+  bool destroyed_ : 1 = false;
+  bool objectDestroyed_ : 1 = false;  // its object is marked for removal at the end of the frame
+  // The low 32 bits of the frame it was last enabled in (outside a frame: the one before the next).
+  // Enabled during the current frame, it waits for the next to start and update. The bits come
+  // round again only after 2^32 frames, over two years at sixty a second.
+  std::uint32_t enabledFrame_ = ~std::uint32_t{0};
 };
 
 }  // namespace ff

@@ -33,10 +33,14 @@ class Collider : public Component {
   // A box in the object's local space that holds the whole shape, for the ray-cast index. The index
   // follows transforms; a shape changed after the scene is built needs Physics::shapesChanged().
   virtual Bounds localBounds() const = 0;
+
+ protected:
+  explicit Collider(OwnsNothing) : Component(Kind::Collider, OwnsNothing{}) {}
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
+  BoxCollider() : Collider(OwnsNothing{}) {}
   Vec3 center{0.0f};
   Vec3 size{1.0f};
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
@@ -44,8 +48,9 @@ class BoxCollider : public Collider {
   Bounds localBounds() const override;
 };
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
  public:
+  SphereCollider() : Collider(OwnsNothing{}) {}
   Vec3 center{0.0f};
   float radius = 0.5f;
   std::optional<float> raycast(const Ray& worldRay, float maxDistance) const override;
@@ -54,8 +59,9 @@ class SphereCollider : public Collider {
 };
 
 // A capsule along one local axis (0 = X, 1 = Y, 2 = Z); height includes both caps.
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
  public:
+  CapsuleCollider() : Collider(OwnsNothing{}) {}
   Vec3 center{0.0f};
   float radius = 0.5f;
   float height = 2.0f;

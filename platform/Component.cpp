@@ -13,7 +13,10 @@ bool Component::isActiveAndEnabled() const {
 }
 
 std::shared_ptr<Component*> Component::lifetimeToken() {
-  if (!lifetime_) lifetime_ = std::make_shared<Component*>(this);
+  if (lifetime_) return lifetime_;
+  // Its destructor now has a token to clear: it can no longer go with its object unvisited.
+  if (ownsNothing_ && owner_ != nullptr) owner_->visitOnRemoval(*this);
+  lifetime_ = std::make_shared<Component*>(this);
   return lifetime_;
 }
 

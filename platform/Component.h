@@ -49,6 +49,10 @@ class Component {
 
  protected:
   explicit Component(Kind kind) : kind_(kind) {}
+  // For the engine's own final classes whose members hold no resource and whose hooks do nothing:
+  // placed beside their object, such a component goes with it without a visit of its own.
+  enum class OwnsNothing : unsigned char {};
+  Component(Kind kind, OwnsNothing) : kind_(kind), ownsNothing_(true) {}
   // Called once the component is attached to its object.
   virtual void attached() {}
   // Called just before the component goes away with its object.
@@ -57,11 +61,15 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  // Kept small: a scene holds many components, and a frame's walk over behaviours reads memory in
+  // proportion to their size. The small fields come last so that a behaviour's flags fill the space
+  // after them.
   GameObject* owner_ = nullptr;
   World* world_ = nullptr;  // the owner's, kept here so that reaching a service touches no object
+  std::shared_ptr<Component*> lifetime_;
   bool enabled_ = true;
   Kind kind_ = Kind::Other;
-  std::shared_ptr<Component*> lifetime_;
+  bool ownsNothing_ = false;
 };
 
 }  // namespace ff

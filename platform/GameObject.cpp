@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/World.h"
 
@@ -11,7 +12,21 @@ static_assert(alignof(GameObject) <= 16);
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (passengers_ == 0) return;
+  std::size_t count = 0;
+  for (std::uint64_t bits = passengers_; bits != 0; bits &= bits - 1) {
+    (void)components_[static_cast<std::size_t>(std::countr_zero(bits))].release();
+    ++count;
+  }
+  SceneMemory::releaseAlongside(this, count);
+}
+
+void GameObject::visitOnRemoval(const Component& component) {
+  const std::size_t limit = std::min<std::size_t>(components_.size(), 64);
+  for (std::size_t i = 0; i < limit; ++i)
+    if (components_[i].get() == &component) passengers_ &= ~(std::uint64_t{1} << i);
+}
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
@@ -136,7 +151,10 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   component->world_ = world_;
   Component& ref = *component;
+  const std::size_t index = components_.size();
   components_.push_back(std::move(component));
+  if (ref.ownsNothing_ && index < 64 && SceneMemory::sameBlock(this, dynamic_cast<const void*>(&ref)))
+    passengers_ |= std::uint64_t{1} << index;
   ++componentsOfKind_[static_cast<std::size_t>(ref.kind())];
   ref.attached();
   world_->componentAttached(ref);

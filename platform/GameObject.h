@@ -110,7 +110,10 @@ class GameObject {
 
  private:
   friend class World;
+  friend class Component;
   GameObject(World& world, std::string name);
+  // The component is to be destroyed on its own after all (it handed out a lifetime token).
+  void visitOnRemoval(const Component& component);
   void refreshActiveInHierarchy(bool parentActive);
   void markTransformChanged();
 
@@ -130,6 +133,9 @@ class GameObject {
   std::uint32_t componentsOfKind_[Component::kKinds] = {};
   GameObject* parent_ = nullptr;
   SceneVector<GameObject*> children_;
+  // Bit i: components_[i] owns nothing and sits in this object's block of scene memory, so that it
+  // goes with the object's place without being visited (no destructor to run, no hook to call).
+  std::uint64_t passengers_ = 0;
   SceneVector<std::unique_ptr<Component>> components_;
   std::string name_;
 

@@ -176,7 +176,8 @@ Binding readBinding(const JsonValue& b, ReferenceResolver& resolver) {
                      (operation->takesArgument ? " needs a whole-number argument" : " takes no argument"));
   Behaviour* behaviour = nullptr;
   for (const auto& comp : target->components())
-    if (auto* candidate = dynamic_cast<Behaviour*>(comp.get()); candidate && candidate->classInfo() == info) {
+    if (auto* candidate = dynamic_cast<Behaviour*>(comp.get());
+        candidate && std::type_index(typeid(*candidate)) == info->type) {
       behaviour = candidate;
       break;
     }

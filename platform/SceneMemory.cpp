@@ -186,6 +186,22 @@ void SceneMemory::release(void* pointer) noexcept {
   if (--block->live == 0 && !block->open) freeBlock(block);
 }
 
+namespace {
+const Header* headerOf(const void* pointer) {
+  return reinterpret_cast<const Header*>(static_cast<const char*>(pointer) - kHeader);
+}
+}  // namespace
+
+bool SceneMemory::sameBlock(const void* a, const void* b) noexcept {
+  const Block* block = headerOf(a)->block;
+  return block != nullptr && block == headerOf(b)->block;
+}
+
+void SceneMemory::releaseAlongside(const void* pointer, std::size_t count) noexcept {
+  Block* block = headerOf(pointer)->block;
+  if (block != nullptr) block->live -= count;
+}
+
 std::size_t SceneMemory::blocksHeld() {
   return g_blocks;
 }

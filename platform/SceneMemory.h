@@ -43,6 +43,13 @@ class SceneMemory {
   // Gives back memory from allocate(); a block goes back to the system with its last allocation.
   static void release(void* pointer) noexcept;
 
+  // Whether two places lie in one and the same block (neither from the heap).
+  static bool sameBlock(const void* a, const void* b) noexcept;
+  // Gives back `count` places of the block holding `pointer`, other than `pointer` itself, that go
+  // with it without being released one by one (an object's components that own nothing). The block
+  // stays until `pointer` is released too.
+  static void releaseAlongside(const void* pointer, std::size_t count) noexcept;
+
   // Blocks this process holds now (for tests and benchmarks).
   static std::size_t blocksHeld();
 };

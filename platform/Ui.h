@@ -11,8 +11,9 @@
 namespace ff {
 
 // Placement of a user-interface element inside its parent's rectangle, in canvas units.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
+  RectTransform() : Component(Kind::Other, OwnsNothing{}) {}
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -45,8 +46,9 @@ class Canvas : public Component {
 };
 
 // Alpha, interactivity and tap blocking for a whole subtree.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
+  CanvasGroup() : Component(Kind::Other, OwnsNothing{}) {}
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

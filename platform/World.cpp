@@ -27,15 +27,15 @@ Behaviour* asBehaviour(Component* c) {
   return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
 }
 
-// A pass over a big scene's objects asks for the next ones' first cache lines while it works on
-// this one: they lie in the order of the pass, but too far apart for the processor to guess.
-template <class List>
+// A pass over a big scene's objects asks for the first cache lines of the objects kAhead places on
+// while it works on this one: they lie in the order of the pass, but too far apart for the processor
+// to guess. The distances below were tuned on a scene of 100,000 objects, where most of the scene
+// comes from memory: near enough that what was asked for is still in the cache when it is read.
+template <std::size_t kAhead, int kLines, class List>
 void prefetchAhead(const List& list, std::size_t i) {
-  constexpr std::size_t kAhead = 12;
   if (i + kAhead < list.size()) {
     const auto* next = reinterpret_cast<const char*>(&*list[i + kAhead]);
-    __builtin_prefetch(next);
-    __builtin_prefetch(next + 64);
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(next + 64 * line);
   }
 }
 
@@ -265,9 +265,13 @@ void World::enableBehaviour(Behaviour& b) {
     guarded(b, "awake", [&] { b.awake(); });
   }
   b.live_ = true;
-  b.enabledFrame_ = inFrame_ ? frame_ : frame_ - 1;
+  b.enabledFrame_ = static_cast<std::uint32_t>(inFrame_ ? frame_ : frame_ - 1);
   if (!b.started_) startsPending_ = true;
   guarded(b, "onEnable", [&] { b.onEnable(); });
+}
+
+bool World::enabledThisFrame(const Behaviour& b) const {
+  return b.enabledFrame_ == static_cast<std::uint32_t>(frame_);
 }
 
 void World::disableBehaviour(Behaviour& b) {
@@ -316,7 +320,7 @@ void World::runStarts() {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (!b->live_ || b->started_ || b->gameObject().destroyed_) continue;
-    if (b->enabledFrame_ >= frame_) {
+    if (enabledThisFrame(*b)) {
       startsPending_ = true;  // enabled during this frame: starts on the next
       continue;
     }
@@ -329,7 +333,7 @@ void World::runUpdates() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b->live_ || !b->started_ || b->enabledFrame_ >= frame_ || b->objectDestroyed_) continue;
+    if (!b->live_ || !b->started_ || enabledThisFrame(*b) || b->objectDestroyed_) continue;
     guarded(*b, "update", [&] { b->update(); });
   }
 }
@@ -475,6 +479,14 @@ void World::applySceneLoad() {
   loadSceneNow(name);
 }
 
+template <class F>
+void World::forEachVisited(const GameObject& object, F&& f) {
+  const auto& components = object.components_;
+  const std::uint64_t passengers = object.passengers_;
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (i >= 64 || (passengers >> i & 1) == 0) f(*components[i]);
+}
+
 // An object goes with the scene when it or an object above it is destroyed, or when its root
 // neither survives scene loads nor belongs to the scene being loaded.
 bool World::goesWithScene(const GameObject& object) {
@@ -496,7 +508,7 @@ void World::removeDestroyed(bool sceneUnload) {
   std::size_t goneOfKind[Component::kKinds] = {};
   bool liveParentLosesChildren = false;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    prefetchAhead(objects_, i);
+    prefetchAhead<64, 1>(objects_, i);  // the flags, the parent and the kinds: one line
     GameObject* o = objects_[i].get();
     const bool marked = o->destroyed_;
     // A scene unload marks what goes in this same pass, in creation order.
@@ -575,7 +587,7 @@ void World::removeDestroyed(bool sceneUnload) {
   // components, then is freed, its place in the list taken by the next that stays.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    prefetchAhead(objects_, i);
+    prefetchAhead<24, 2>(objects_, i);  // and the lists and name on the next
     std::unique_ptr<GameObject>& o = objects_[i];
     if (!o->removing_) {
       if (kept != i) objects_[kept] = std::move(o);
@@ -585,9 +597,10 @@ void World::removeDestroyed(bool sceneUnload) {
     // Asked for ahead, in stages: an object's list of components, then the components themselves.
     if (i + 6 < objects_.size()) __builtin_prefetch(objects_[i + 6]->components_.data());
     if (i + 3 < objects_.size())
-      for (const auto& c : objects_[i + 3]->components_) __builtin_prefetch(c.get());
+      forEachVisited(*objects_[i + 3], [](Component& c) { __builtin_prefetch(&c); });
     eventSystem_.forget(*o);
-    for (const auto& c : o->components_) c->detaching();
+    // A component that goes with its object's place unvisited has no hook to call.
+    forEachVisited(*o, [](Component& c) { c.detaching(); });
     o.reset();
   }
   objects_.resize(kept);

@@ -148,6 +148,7 @@ class World {
   void componentDetaching(Component& component);
   void objectActivationChanged(GameObject& object, bool nowActive);
   void enableBehaviour(Behaviour& behaviour);
+  bool enabledThisFrame(const Behaviour& behaviour) const;
   void disableBehaviour(Behaviour& behaviour);
   void awakeAndEnable(GameObject& object);
   void runStarts();
@@ -160,6 +161,9 @@ class World {
   void removeDestroyed(bool sceneUnload = false);
   static bool goesWithScene(const GameObject& object);
   void destroyNow(GameObject& object);
+  // The components of an object that are visited when it goes: all but those that go with its place.
+  template <class F>
+  static void forEachVisited(const GameObject& object, F&& f);
   void markDestroyed(GameObject& object);
   void bumpTransformEpoch() { ++transformEpoch_; }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Collider.h"
+#include "platform/Ui.h"
 #include "support/TestWorld.h"
 
 namespace ff {
@@ -143,6 +146,30 @@ TEST_F(SceneMemoryWorldTest, ObjectsMadeOrDestroyedBetweenLoadsAndSurvivorsOutli
   w.frames(1);
   EXPECT_EQ(Keeper::destroyed, 7);
   EXPECT_EQ(SceneMemory::blocksHeld(), baseline) << "nothing of either scene is left";
+}
+
+// Colliders and layout parts own nothing and go with their object's place unvisited, unless one has
+// handed out a lifetime token, which must still read nullptr once it is gone.
+TEST_F(SceneMemoryWorldTest, ComponentsThatOwnNothingGoWithTheirObjectAndTheirTokensStillClear) {
+  w.files.put("/scenes/Plain.json", R"({"objects": [
+    {"name": "shelf", "components": [{"type": "BoxCollider"}, {"type": "Keeper"}, {"type": "SphereCollider"},
+      {"type": "RectTransform"}, {"type": "CanvasGroup"}, {"type": "CapsuleCollider"}]}]})");
+  const std::size_t baseline = SceneMemory::blocksHeld();
+  ASSERT_FALSE(w->loadSceneNow("Plain").has_value());
+  GameObject& shelf = *w->find("shelf");
+  const std::shared_ptr<Component*> sphere = shelf.getComponent<SphereCollider>()->lifetimeToken();
+  const std::shared_ptr<Component*> group = shelf.getComponent<CanvasGroup>()->lifetimeToken();
+  // One made at run time sits on the heap, apart from its object: it is visited as before.
+  const std::shared_ptr<Component*> late = shelf.addComponent<BoxCollider>().lifetimeToken();
+  w.frames(1);
+  EXPECT_EQ(w->colliders().size(), 4u);
+  ASSERT_FALSE(w->loadSceneNow("Empty").has_value());
+  EXPECT_EQ(*sphere, nullptr);
+  EXPECT_EQ(*group, nullptr);
+  EXPECT_EQ(*late, nullptr);
+  EXPECT_EQ(Keeper::destroyed, 1);
+  EXPECT_TRUE(w->colliders().empty());
+  EXPECT_EQ(SceneMemory::blocksHeld(), baseline) << "the places that went unvisited were given back";
 }
 
 TEST_F(SceneMemoryWorldTest, ARefusedSceneGivesItsBlocksBack) {
