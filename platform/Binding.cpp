@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/Behaviour.h"
 #include "platform/Diagnostics.h"
@@ -12,10 +15,22 @@
 #include "platform/World.h"
 
 namespace ff {
+namespace {
+
+// Operation names are the registered operations of the game's classes (a scene's binding naming
+// another is refused), so the set stays as small as the game's list of operations.
+const std::string* sharedOperationName(std::string name) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> names;
+  const std::lock_guard lock(mutex);
+  return &*names.insert(std::move(name)).first;
+}
+
+}  // namespace
 
 Binding::Binding(Behaviour& target, std::string operation, std::optional<int> argument)
     : target_(target.lifetimeToken()),
-      operation_(std::make_shared<const std::string>(std::move(operation))),
+      operation_(sharedOperationName(std::move(operation))),
       argument_(argument) {}
 
 Binding::Binding(std::function<void()> action)

@@ -28,7 +28,9 @@ class Binding {
  private:
   // Shared, so that copying a binding (a list about to be called) allocates nothing.
   std::shared_ptr<Component*> target_;
-  std::shared_ptr<const std::string> operation_;
+  // One copy of each operation's name for the whole game: bindings allocate nothing of their own
+  // for it, and a scene's unload has nothing to free for it.
+  const std::string* operation_ = nullptr;
   std::optional<int> argument_;
   std::shared_ptr<const std::function<void()>> action_;
 };
