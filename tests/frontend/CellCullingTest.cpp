@@ -14,6 +14,7 @@
 #include "app/frontend/PictureCatalogue.h"
 #include "app/frontend/Renderer.h"
 #include "content/ContentFixture.h"
+#include "frontend/OffscreenGlContext.h"
 #include "platform/GameObject.h"
 #include "platform/VisibilityCell.h"
 
@@ -34,27 +35,10 @@ int floorOf(const GameObject& o) {
 // cells against the same frame drawn with the cells switched off.
 class CellCullingTest : public test::ContentFixture {
  public:
-  static void SetUpTestSuite() {
-#if !defined(__SANITIZE_ADDRESS__)
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window = SDL_CreateWindow("cells", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-#endif
-  }
-  static void TearDownTestSuite() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
-    SDL_Quit();
-  }
+  static void SetUpTestSuite() { gl.open("cells", kWidth, kHeight); }
+  static void TearDownTestSuite() { gl.close(); }
   void SetUp() override {
-    if (context == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
+    if (!gl.ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
     setenv("FF_KEEP_SCENE", "0", 1);
     renderer = std::make_unique<Renderer>(fonts, pictures, FF_SOURCE_DIR "/content/models");
     EXPECT_FALSE(renderer->initialise(false).has_value());
@@ -104,8 +88,7 @@ class CellCullingTest : public test::ContentFixture {
     return withoutCells;
   }
 
-  static inline SDL_Window* window = nullptr;
-  static inline SDL_GLContext context = nullptr;
+  static inline test::OffscreenGlContext gl;
   Fonts fonts;
   PictureCatalogue pictures;
   std::unique_ptr<Renderer> renderer;

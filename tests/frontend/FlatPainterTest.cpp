@@ -14,6 +14,7 @@
 #include "app/frontend/Fonts.h"
 #include "app/frontend/GlyphAtlas.h"
 #include "app/frontend/Shaders.h"
+#include "frontend/OffscreenGlContext.h"
 
 namespace ff {
 namespace {
@@ -25,27 +26,10 @@ constexpr int kWidth = 320, kHeight = 480;
 // a picture of its own, and read back.
 class FlatPainterTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() {
-#if !defined(__SANITIZE_ADDRESS__)
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window = SDL_CreateWindow("flat painter", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-#endif
-  }
-  static void TearDownTestSuite() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
-    SDL_Quit();
-  }
+  static void SetUpTestSuite() { gl.open("flat painter", kWidth, kHeight); }
+  static void TearDownTestSuite() { gl.close(); }
   void SetUp() override {
-    if (context == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
+    if (!gl.ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
     if (!fonts.hasAnyFace()) GTEST_SKIP() << "the Debian font packages are not installed";
   }
 
@@ -97,8 +81,7 @@ class FlatPainterTest : public ::testing::Test {
     return count;
   }
 
-  static inline SDL_Window* window = nullptr;
-  static inline SDL_GLContext context = nullptr;
+  static inline test::OffscreenGlContext gl;
   Fonts fonts;
 };
 

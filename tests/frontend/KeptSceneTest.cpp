@@ -12,6 +12,7 @@
 #include "app/frontend/Fonts.h"
 #include "app/frontend/PictureCatalogue.h"
 #include "app/frontend/Renderer.h"
+#include "frontend/OffscreenGlContext.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
@@ -43,27 +44,10 @@ constexpr const char* kScene = R"({"objects": [
 // One offscreen window with an OpenGL ES 3.0 context for the whole suite.
 class KeptSceneTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() {
-#if !defined(__SANITIZE_ADDRESS__)
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window = SDL_CreateWindow("kept scene", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-#endif
-  }
-  static void TearDownTestSuite() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    context = nullptr;
-    window = nullptr;
-    SDL_Quit();
-  }
+  static void SetUpTestSuite() { gl.open("kept scene", kWidth, kHeight); }
+  static void TearDownTestSuite() { gl.close(); }
   void SetUp() override {
-    if (context == nullptr) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
+    if (!gl.ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context (or under the sanitizers)";
   }
   void newWorld(int quality) {
     world.reset();
@@ -85,12 +69,9 @@ class KeptSceneTest : public ::testing::Test {
     renderer.drawFrame(**world, nullptr, kWidth, kHeight);
     return renderer.readPixels(kWidth, kHeight);
   }
-  GameObject& object(const char* name) {
-    return *(*world)->find(name);
-  }
+  GameObject& object(const char* name) { return *(*world)->find(name); }
 
-  static inline SDL_Window* window = nullptr;
-  static inline SDL_GLContext context = nullptr;
+  static inline test::OffscreenGlContext gl;
   std::unique_ptr<test::TestWorld> world;
   Fonts fonts;
   PictureCatalogue pictures;
