@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/frontend/GlTexture.h"
+
 namespace ff {
 
 GlyphAtlas::~GlyphAtlas() {
@@ -18,10 +20,7 @@ void GlyphAtlas::makeTexture() {
   if (texture_ == 0) glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  setClampedSampling(GL_LINEAR);
 }
 
 void GlyphAtlas::upload() {

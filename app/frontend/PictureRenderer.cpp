@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/frontend/FlatPainter.h"
+#include "app/frontend/GlTexture.h"
 #include "app/frontend/PictureCatalogue.h"
 
 namespace ff {
@@ -124,13 +125,7 @@ const PictureRenderer::ImageTexture& PictureRenderer::imageTexture(const std::st
   if (const std::uint8_t* pixels = decoded ? decoded->rgba.get() : read) {
     image.width = static_cast<float>(w);
     image.height = static_cast<float>(h);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture = newClampedTexture(w, h, pixels, GL_LINEAR);
     if (read) stbi_image_free(read);
   } else {
     std::cerr << "fivefloors: picture file " << path << " cannot be read; its card is shown instead\n";
@@ -149,14 +144,7 @@ GLuint PictureRenderer::texture(const std::string& name, GLuint target) {
     const bool depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     const Vec2 savedScreen = painter_.screen();
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSize, kTextureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture = newClampedTexture(kTextureSize, kTextureSize, nullptr, GL_LINEAR);
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

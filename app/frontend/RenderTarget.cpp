@@ -1,20 +1,13 @@
 #include "app/frontend/RenderTarget.h"
 
 #include "app/frontend/FlatPainter.h"
+#include "app/frontend/GlTexture.h"
 
 namespace ff {
 namespace {
 
 GLuint newTexture(int width, int height) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  return texture;
+  return newClampedTexture(width, height, nullptr, GL_NEAREST);
 }
 
 GLuint newDepth(int width, int height, int samples) {

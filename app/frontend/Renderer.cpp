@@ -17,6 +17,7 @@
 #include "app/frontend/FlatPainter.h"
 #include "app/frontend/Fonts.h"
 #include "app/frontend/Frustum.h"
+#include "app/frontend/GlTexture.h"
 #include "app/frontend/GlyphAtlas.h"
 #include "app/frontend/GpuMeshes.h"
 #include "app/frontend/PictureRenderer.h"
@@ -691,14 +692,8 @@ std::optional<std::string> Renderer::initialise(bool desktopGl) {
   if (r.shaders.flat(FlatPainter::kPicture) == nullptr) return r.shaders.error();
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &r.whiteTexture);
-  glBindTexture(GL_TEXTURE_2D, r.whiteTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   // Sampled as the interface's atlas is (the fills draw with it), so that both share their per-draw code.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  r.whiteTexture = newClampedTexture(1, 1, white, GL_LINEAR);
   r.flat.create(r.whiteTexture);
   r.meshes.setWhiteTexture(r.whiteTexture);
 
