@@ -64,10 +64,10 @@ void Binding::invoke() const {
   }
 }
 
-void invokeAll(const std::vector<Binding>& bindings) {
+void invokeAll(const BindingList& bindings) {
   constexpr std::size_t kInline = 8;
   if (bindings.size() > kInline) {
-    const std::vector<Binding> copy = bindings;
+    const std::vector<Binding> copy(bindings.begin(), bindings.end());
     for (const Binding& b : copy) b.invoke();
     return;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneMemory.h"
+
 namespace ff {
 
 class Behaviour;
@@ -35,8 +37,12 @@ class Binding {
   std::shared_ptr<const std::function<void()>> action_;
 };
 
+// A button's or tap target's list of bindings. Made while a scene is built, it lives in the scene's
+// memory beside its component, so that an unload frees it with the scene instead of one by one.
+using BindingList = SceneVector<Binding>;
+
 // Calls every binding the list holds now, even when a call changes the list (a handler rebinding a
 // button). A press or a tap calls its list without touching the heap.
-void invokeAll(const std::vector<Binding>& bindings);
+void invokeAll(const BindingList& bindings);
 
 }  // namespace ff

@@ -45,7 +45,7 @@ bool alive(const GameObject* o) {
 }
 
 // Whether anything was bound.
-bool fire(const std::vector<Binding>& bindings) {
+bool fire(const BindingList& bindings) {
   if (bindings.empty()) return false;
   invokeAll(bindings);
   return true;

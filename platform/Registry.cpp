@@ -187,8 +187,7 @@ Binding readBinding(const JsonValue& b, ReferenceResolver& resolver) {
 
 }  // namespace
 
-void FieldCodec<std::vector<Binding>>::read(std::vector<Binding>& out, const JsonValue& j,
-                                            ReferenceResolver& resolver) {
+void FieldCodec<BindingList>::read(BindingList& out, const JsonValue& j, ReferenceResolver& resolver) {
   if (!j.isArray()) throw FieldError("expected a list of {\"target\", \"call\"} bindings");
   out.clear();
   out.reserve(j.size());

@@ -27,6 +27,7 @@
 namespace ff {
 
 class Binding;
+using BindingList = SceneVector<Binding>;
 class Device;
 
 // A scene-file value that does not fit its field. The loader adds the file, object and field.
@@ -188,8 +189,8 @@ struct FieldCodec<Material*> {
 };
 // Button and tap bindings: [{"target": "path", "call": "Class.Operation(3)"}, ...].
 template <>
-struct FieldCodec<std::vector<Binding>> {
-  static void read(std::vector<Binding>& out, const JsonValue& j, ReferenceResolver& resolver);
+struct FieldCodec<BindingList> {
+  static void read(BindingList& out, const JsonValue& j, ReferenceResolver& resolver);
 };
 template <class T>
 struct FieldCodec<std::vector<T>> {

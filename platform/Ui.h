@@ -100,7 +100,7 @@ class Text : public Component {
 class Button : public Component {
  public:
   bool interactable = true;
-  std::vector<Binding> onClick;
+  BindingList onClick;
 
   // Interactable itself and inside no non-interactable canvas group.
   bool isInteractable() const;
@@ -110,9 +110,9 @@ class Button : public Component {
 // Binds taps on a 3D object's collider to behaviour operations.
 class TapTarget : public Component {
  public:
-  std::vector<Binding> onPointerDown;
-  std::vector<Binding> onPointerUp;
-  std::vector<Binding> onClick;  // released on the same object it was pressed on
+  BindingList onPointerDown;
+  BindingList onPointerUp;
+  BindingList onClick;  // released on the same object it was pressed on
 };
 
 }  // namespace ff

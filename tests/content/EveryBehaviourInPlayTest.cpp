@@ -31,7 +31,7 @@ class BehavioursInPlay : public ::testing::Test {
     const auto error = w->loadSceneNow(scene);
     ASSERT_FALSE(error.has_value()) << *error;
     w.frames(1);
-    auto bound = [&](const std::vector<Binding>& bindings) {
+    auto bound = [&](const BindingList& bindings) {
       for (const Binding& b : bindings) {
         const Behaviour* target = b.target();
         const ClassInfo* info = target != nullptr ? registry().classOf(*target) : nullptr;

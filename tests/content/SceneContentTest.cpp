@@ -43,7 +43,7 @@ class RealScenes : public ::testing::Test {
   // Every binding of every button and tap target whose behaviour is gone or lacks the operation.
   std::vector<std::string> brokenBindings() {
     std::vector<std::string> broken;
-    auto check = [&](const GameObject& o, const std::vector<Binding>& bindings) {
+    auto check = [&](const GameObject& o, const BindingList& bindings) {
       for (const Binding& b : bindings) {
         const Behaviour* target = b.target();
         const ClassInfo* info = target != nullptr ? registry().classOf(*target) : nullptr;

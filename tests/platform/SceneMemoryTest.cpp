@@ -172,6 +172,56 @@ TEST_F(SceneMemoryWorldTest, ComponentsThatOwnNothingGoWithTheirObjectAndTheirTo
   EXPECT_EQ(SceneMemory::blocksHeld(), baseline) << "the places that went unvisited were given back";
 }
 
+// A tap target's bindings are made with its scene, beside it: the list and the token its behaviour
+// hands them go with the scene. A copy kept past the unload keeps the block until it goes, and does
+// nothing when called.
+class Bell : public Behaviour {
+ public:
+  static inline int rings = 0;
+  void Ring() { ++rings; }
+};
+
+TEST_F(SceneMemoryWorldTest, BindingsGoWithTheirSceneUnlessACopyOutlivesIt) {
+  registry().replace<Bell>("Bell").op("Ring", &Bell::Ring);
+  w.files.put("/scenes/Tap.json", R"({"objects": [{"name": "bell", "components": [{"type": "Bell"},
+    {"type": "TapTarget", "onClick": [{"target": "bell", "call": "Bell.Ring"}]}]}]})");
+  const std::size_t baseline = SceneMemory::blocksHeld();
+  ASSERT_FALSE(w->loadSceneNow("Tap").has_value());
+  const TapTarget& tap = *w->find("bell")->getComponent<TapTarget>();
+  ASSERT_EQ(tap.onClick.size(), 1u);
+  EXPECT_TRUE(SceneMemory::sameBlock(&tap, tap.onClick.data()));
+  Bell::rings = 0;
+  invokeAll(tap.onClick);
+  EXPECT_EQ(Bell::rings, 1);
+
+  auto kept = std::make_unique<BindingList>(tap.onClick);
+  ASSERT_FALSE(w->loadSceneNow("Empty").has_value());
+  EXPECT_GT(SceneMemory::blocksHeld(), baseline) << "the kept binding's token sits in the scene's block";
+  EXPECT_EQ((*kept)[0].target(), nullptr);
+  invokeAll(*kept);
+  EXPECT_EQ(Bell::rings, 1);
+  kept.reset();
+  EXPECT_EQ(SceneMemory::blocksHeld(), baseline) << "the block went with the last copy";
+}
+
+// A scene's blocks are kept when it goes, and the next build places in them instead of asking the
+// system for fresh pages.
+TEST_F(SceneMemoryWorldTest, TheNextSceneIsBuiltInTheBlocksTheLastOneLeft) {
+  const std::size_t baseline = SceneMemory::blocksHeld();
+  ASSERT_FALSE(w->loadSceneNow("B").has_value());
+  w.frames(1);
+  const std::size_t keptWithB = SceneMemory::bytesKept();
+  ASSERT_FALSE(w->loadSceneNow("Empty").has_value());
+  EXPECT_EQ(SceneMemory::blocksHeld(), baseline);
+  const std::size_t keptAfterB = SceneMemory::bytesKept();
+  EXPECT_GT(keptAfterB, keptWithB) << "B's blocks are kept";
+  ASSERT_FALSE(w->loadSceneNow("B").has_value());
+  EXPECT_LT(SceneMemory::bytesKept(), keptAfterB) << "B is built again in them";
+  w.frames(1);
+  EXPECT_EQ(w->find("yard")->getComponent<Keeper>()->note, std::string(100, 'k'));
+  EXPECT_EQ(Keeper::destroyed, 1);
+}
+
 TEST_F(SceneMemoryWorldTest, ARefusedSceneGivesItsBlocksBack) {
   setProblemsPrinted(false);
   w.files.put("/scenes/Bad.json", R"({"objects": [{"name": "a", "components": [{"type": "Keeper"}]},
