@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HeapCount.h"
 #include "platform/Behaviour.h"
@@ -123,6 +125,34 @@ void BM_SyntheticUnload(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SyntheticUnload)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same unload after play has moved the scene out of the processor's caches, as a scene that has
+// been played for a while is: every size then reads its objects from memory, and the step from
+// 10,000 to 100,000 objects shows the engine's growth rather than the size of the shared cache.
+void BM_SyntheticUnloadCold(benchmark::State& state) {
+  const std::string& text = sceneOf(static_cast<int>(state.range(0)));
+  SyntheticWorld scene;
+  // Twice the largest shared cache of the machines we measure on: walking it leaves next to nothing
+  // of the scene in them.
+  std::vector<std::uint64_t> other((std::size_t{64} << 20) / sizeof(std::uint64_t), 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.load(text);
+    scene.world->step(1.0 / 30.0);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < other.size(); i += 8) sum += ++other[i];
+    benchmark::DoNotOptimize(sum);
+    state.ResumeTiming();
+    scene.unload();
+  }
+}
+// A fixed count: each iteration's untimed walk costs far more than a small scene's unload.
+BENCHMARK(BM_SyntheticUnloadCold)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SyntheticFrame(benchmark::State& state) {
   SyntheticWorld scene;
