@@ -1,9 +1,7 @@
 #include "platform/SceneMemory.h"
 
 #include <cstdint>
-#include <mutex>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FF_SCENE_MEMORY_ASAN 1
@@ -45,10 +43,6 @@ constexpr std::size_t kFirstBlock[2] = {std::size_t{64} << 10, std::size_t{16} <
 constexpr std::size_t kHugeFrom = std::size_t{8} << 20;
 // Anything larger than this goes to the heap rather than waste the end of a block.
 constexpr std::size_t kLargest = std::size_t{4} << 10;
-// Blocks a scene has finished with are kept, up to this much, for the next build: an unload then
-// gives no pages back to the system one by one, and the next load has none to fault in and zero.
-// A floor of the game takes a few MiB; only a scene of many thousand objects reaches the limit.
-constexpr std::size_t kKeptAtMost = std::size_t{64} << 20;
 
 struct Block {
   std::size_t live = 0;  // allocations in it not released yet
@@ -69,58 +63,7 @@ static_assert(sizeof(Header) <= kHeader);
 std::size_t g_blocks = 0;
 thread_local ScenePlacement* t_placement = nullptr;
 
-struct KeptBlocks {
-  std::mutex mutex;
-  std::vector<Block*> blocks;
-  std::size_t bytes = 0;
-};
-// Never destroyed: blocks may be given back by objects that outlive main's statics.
-KeptBlocks& keptBlocks() {
-  static auto* kept = new KeptBlocks;
-  return *kept;
-}
-
-Block* takeKept(std::size_t bytes) {
-  KeptBlocks& kept = keptBlocks();
-  const std::lock_guard lock(kept.mutex);
-  for (std::size_t i = 0; i < kept.blocks.size(); ++i) {
-    Block* block = kept.blocks[i];
-    if (block->bytes != bytes) continue;
-    kept.blocks[i] = kept.blocks.back();
-    kept.blocks.pop_back();
-    kept.bytes -= bytes;
-    return block;
-  }
-  return nullptr;
-}
-
-bool keep(Block* block) noexcept {
-  KeptBlocks& kept = keptBlocks();
-  const std::lock_guard lock(kept.mutex);
-  if (kept.bytes + block->bytes > kKeptAtMost) return false;
-  try {
-    kept.blocks.push_back(block);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  kept.bytes += block->bytes;
-  return true;
-}
-
-// Makes a block's bookkeeping new, on memory just mapped or kept from an earlier scene.
-Block* startBlock(void* memory, std::size_t bytes, bool mapped) {
-  auto* block = new (memory) Block;
-  block->bytes = bytes;
-  block->next = static_cast<char*>(memory) + kBlockHeader;
-  block->end = static_cast<char*>(memory) + bytes;
-  block->mapped = mapped;
-  FF_POISON(block->next, static_cast<std::size_t>(block->end - block->next));
-  ++g_blocks;
-  return block;
-}
-
 Block* newBlock(std::size_t bytes, bool huge) {
-  if (Block* kept = takeKept(bytes)) return startBlock(kept, bytes, kept->mapped);
   void* memory = nullptr;
   bool mapped = false;
 #if defined(FF_SCENE_MEMORY_MAP)
@@ -145,14 +88,18 @@ Block* newBlock(std::size_t bytes, bool huge) {
 #endif
   (void)huge;
   if (memory == nullptr) memory = ::operator new (bytes, std::align_val_t{64});
-  return startBlock(memory, bytes, mapped);
+  auto* block = new (memory) Block;
+  block->bytes = bytes;
+  block->next = static_cast<char*>(memory) + kBlockHeader;
+  block->end = static_cast<char*>(memory) + bytes;
+  block->mapped = mapped;
+  FF_POISON(block->next, static_cast<std::size_t>(block->end - block->next));
+  ++g_blocks;
+  return block;
 }
 
 void freeBlock(Block* block) noexcept {
   --g_blocks;
-  // Kept, it is as freed to the address sanitizer, but for its bookkeeping.
-  FF_POISON(reinterpret_cast<char*>(block) + kBlockHeader, block->bytes - kBlockHeader);
-  if (keep(block)) return;
   const std::size_t bytes = block->bytes;
   const bool mapped = block->mapped;
   FF_UNPOISON(block, bytes);
@@ -257,12 +204,6 @@ void SceneMemory::releaseAlongside(const void* pointer, std::size_t count) noexc
 
 std::size_t SceneMemory::blocksHeld() {
   return g_blocks;
-}
-
-std::size_t SceneMemory::bytesKept() {
-  KeptBlocks& kept = keptBlocks();
-  const std::lock_guard lock(kept.mutex);
-  return kept.bytes;
 }
 
 }  // namespace ff

@@ -11,10 +11,10 @@ struct ScenePlacement;
 // Where a scene's objects and components live. While a scene file is being built, everything it
 // creates is placed one after another in large blocks of its own (behaviours in blocks apart, so
 // that a frame's walk over them reads memory nearly in order), instead of a heap block each. A
-// block is done with once the last thing placed in it is gone, so an unload frees a few dozen
-// blocks rather than every object, and an object that outlives its scene (or one destroyed early)
-// costs nothing extra. Blocks done with are kept, up to a limit, for the next scene's build. Outside a build,
-// objects and components come from the ordinary heap.
+// block goes back to the system once the last thing placed in it is gone, so an unload frees a
+// few dozen blocks rather than every object, and an object that outlives its scene (or one
+// destroyed early) costs nothing extra. Outside a build, objects and components come from the
+// ordinary heap.
 //
 // Each allocation carries a 16-byte header naming its block (none for a heap allocation), so a
 // release needs no other bookkeeping. The engine is single-threaded; a build's placement is the
@@ -52,9 +52,6 @@ class SceneMemory {
 
   // Blocks this process holds now (for tests and benchmarks).
   static std::size_t blocksHeld();
-  // Bytes of blocks that scenes have finished with, kept for the next build rather than given back
-  // to the system (up to a limit).
-  static std::size_t bytesKept();
 };
 
 // A list kept in scene memory when it is made during a scene build (an object's components and

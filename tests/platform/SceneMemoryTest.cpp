@@ -204,24 +204,6 @@ TEST_F(SceneMemoryWorldTest, BindingsGoWithTheirSceneUnlessACopyOutlivesIt) {
   EXPECT_EQ(SceneMemory::blocksHeld(), baseline) << "the block went with the last copy";
 }
 
-// A scene's blocks are kept when it goes, and the next build places in them instead of asking the
-// system for fresh pages.
-TEST_F(SceneMemoryWorldTest, TheNextSceneIsBuiltInTheBlocksTheLastOneLeft) {
-  const std::size_t baseline = SceneMemory::blocksHeld();
-  ASSERT_FALSE(w->loadSceneNow("B").has_value());
-  w.frames(1);
-  const std::size_t keptWithB = SceneMemory::bytesKept();
-  ASSERT_FALSE(w->loadSceneNow("Empty").has_value());
-  EXPECT_EQ(SceneMemory::blocksHeld(), baseline);
-  const std::size_t keptAfterB = SceneMemory::bytesKept();
-  EXPECT_GT(keptAfterB, keptWithB) << "B's blocks are kept";
-  ASSERT_FALSE(w->loadSceneNow("B").has_value());
-  EXPECT_LT(SceneMemory::bytesKept(), keptAfterB) << "B is built again in them";
-  w.frames(1);
-  EXPECT_EQ(w->find("yard")->getComponent<Keeper>()->note, std::string(100, 'k'));
-  EXPECT_EQ(Keeper::destroyed, 1);
-}
-
 TEST_F(SceneMemoryWorldTest, ARefusedSceneGivesItsBlocksBack) {
   setProblemsPrinted(false);
   w.files.put("/scenes/Bad.json", R"({"objects": [{"name": "a", "components": [{"type": "Keeper"}]},
