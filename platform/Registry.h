@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Binding.h"
 #include "platform/Device.h"
 #include "platform/EnumValues.h"
 #include "platform/GameObject.h"
@@ -26,8 +27,6 @@
 
 namespace ff {
 
-class Binding;
-using BindingList = SceneVector<Binding>;
 class Device;
 
 // A scene-file value that does not fit its field. The loader adds the file, object and field.

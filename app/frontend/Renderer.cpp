@@ -76,13 +76,12 @@ std::array<GLint, 4> viewportPixels(const Rect& screenRect, float pixelScale) {
           static_cast<GLint>(std::lround(screenRect.width * pixelScale)),
           static_cast<GLint>(std::lround(screenRect.height * pixelScale))};
 }
-bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
-  return viewport[0] <= 0 && viewport[1] <= 0 && viewport[0] + viewport[2] >= width &&
-         viewport[1] + viewport[3] >= height;
-}
 bool covers(const std::array<GLint, 4>& outer, const std::array<GLint, 4>& inner) {
   return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[0] + outer[2] >= inner[0] + inner[2] &&
          outer[1] + outer[3] >= inner[1] + inner[3];
+}
+bool covers(const std::array<GLint, 4>& viewport, int width, int height) {
+  return covers(viewport, {0, 0, width, height});
 }
 
 // A stand-in for std::stable_sort, which may allocate a buffer: the lists are a few hundred long.
